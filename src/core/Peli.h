@@ -1,0 +1,53 @@
+#pragma once
+// Peli: the game state together with the services the rules use. The application owns one;
+// every test builds a fresh one (tests/tuki/TestiPeli.h).
+#include "core/Palvelut.h"
+#include "core/Tila.h"
+#include "ending/PeliEnkat.h"
+
+#include <QHash>
+
+class Asetukset;
+
+struct Peli : Tila
+{
+    Peli(Aikataulu &aikataulu, Dialogit &dialogit, Aanet &aanet, MidiSoitin &midi, Asetukset &asetukset)
+        : aikataulu(aikataulu)
+        , dialogit(dialogit)
+        , aanet(aanet)
+        , midi(midi)
+        , asetukset(asetukset)
+    {}
+    Peli(const Peli &) = delete;
+    Peli &operator=(const Peli &) = delete;
+
+    Aikataulu &aikataulu;
+    Dialogit &dialogit;
+    Aanet &aanet;
+    MidiSoitin &midi;
+    Asetukset &asetukset;
+    Satunnainen Rnd;
+
+    // The high-score list, created and loaded with the school data.
+    PeliEnkat enkat;
+
+    // Where the program's own files lie (floor pictures, Musiikit; read-only once installed)
+    // and where what the game writes goes (parhaat.enk).
+    QString ohjelmakansio;
+    QString datakansio;
+
+    // Tests put resource bytes here in place of the built-in ones; a null array stands for
+    // a missing resource.
+    QHash<QString, QByteArray> korvatutResurssit;
+    // Bytes the last LataaData consumed from the school data.
+    qsizetype dataaLuettu = 0;
+};
+
+// VaihdaRahat: every change of money goes through here, with its sound.
+void VaihdaRahat(Peli &p, double summa);
+// VaihdaYstavyys: friendship stays within 1..20.
+void VaihdaYstavyys(Peli &p, int hahmoi, double maara);
+// SoitaAani: plays built-in wave sound 101..107 when sounds are on.
+void SoitaAani(Peli &p, int indeksi);
+// The amount in its shortest decimal form with the locale's decimal separator.
+QString rahaTekstina(Valuutta rahat);

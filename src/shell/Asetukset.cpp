@@ -1,0 +1,112 @@
+#include "shell/Asetukset.h"
+
+#include "core/Peli.h"
+#include "core/Virhe.h"
+
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+const QString Tiedot = QStringLiteral("Tiedot");
+
+// QSettings treats "/" in a key as a group separator: file paths are stored percent-encoded.
+QString avaimeksi(const QString &osio, const QString &avain)
+{
+    return osio + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(avain));
+}
+} // namespace
+
+Asetukset::Asetukset()
+    : s_(std::make_unique<QSettings>(QStringLiteral("Tolvakko"), QStringLiteral("Tolvakko")))
+{}
+
+Asetukset::Asetukset(const QString &iniTiedosto)
+    : s_(std::make_unique<QSettings>(iniTiedosto, QSettings::IniFormat))
+{}
+
+Asetukset::~Asetukset() = default;
+
+QString Asetukset::hae(const QString &osio, const QString &avain, const QString &oletus) const
+{
+    return s_->value(avaimeksi(osio, avain), oletus).toString();
+}
+
+void Asetukset::tallenna(const QString &osio, const QString &avain, const QString &arvo)
+{
+    s_->setValue(avaimeksi(osio, avain), arvo);
+}
+
+void Asetukset::poista(const QString &osio, const QString &avain)
+{
+    s_->remove(avaimeksi(osio, avain));
+}
+
+void Asetukset::synkronoi()
+{
+    s_->sync();
+}
+
+bool totuusTekstista(const QString &t, bool oletus)
+{
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return oletus;
+}
+
+void lueAsetukset(Peli &p)
+{
+    const Asetukset &a = p.asetukset;
+    p.euromerkki = a.hae(Tiedot, QStringLiteral("Euromerkki"), QStringLiteral("€"));
+    bool ok = false;
+    const int nopeus = a.hae(Tiedot, QStringLiteral("PeliNopeus"), QStringLiteral("1")).toInt(&ok);
+    // A hand-edited value outside the three speeds falls back to the normal one.
+    p.pelinopeus = ok && nopeus >= 1 && nopeus <= 3 ? nopeus : 1;
+    p.aanetPaalla = totuusTekstista(a.hae(Tiedot, QStringLiteral("Aanet"), QStringLiteral("True")), true);
+    p.musiikkiPaalla = totuusTekstista(a.hae(Tiedot, QStringLiteral("Musiikit"), QStringLiteral("True")), true);
+}
+
+void lueSiirtymaefektit(Peli &p)
+{
+    p.onkonse = totuusTekstista(p.asetukset.hae(Tiedot, QStringLiteral("OnkoNSE"), QStringLiteral("True")), true);
+}
+
+void lueVariliuku(Peli &p)
+{
+    p.onkonvt = totuusTekstista(p.asetukset.hae(Tiedot, QStringLiteral("OnkoNVT"), QStringLiteral("True")), true);
+}
+
+bool lueSivuutaRehtori(const Peli &p)
+{
+    return p.asetukset.hae(Tiedot, QStringLiteral("Sivuutareksi"), QStringLiteral("0")) == QLatin1String("1");
+}
+
+void tallennaSivuutaRehtori(Peli &p, bool sivuuta)
+{
+    p.asetukset.tallenna(Tiedot, QStringLiteral("Sivuutareksi"), sivuuta ? QStringLiteral("1") : QStringLiteral("0"));
+    p.asetukset.synkronoi();
+}
+
+void tallennaAsetukset(Peli &p)
+{
+    Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
+    Asetukset &a = p.asetukset;
+    vaihe(p, 1, [&] { a.tallenna(Tiedot, QStringLiteral("Aanet"), totuusTekstina(p.aanetPaalla)); });
+    vaihe(p, 2, [&] { a.tallenna(Tiedot, QStringLiteral("Musiikit"), totuusTekstina(p.musiikkiPaalla)); });
+    vaihe(p, 3, [&] {
+        for (int i = 1; i <= p.musia; ++i)
+            a.tallenna(QStringLiteral("Musiikit"), p.musat[i].tiedosto, totuusTekstina(p.musat[i].soitetaan));
+    });
+    vaihe(p, 4, [&] { a.tallenna(Tiedot, QStringLiteral("Euromerkki"), p.euromerkki); });
+    vaihe(p, 5, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNSE"), totuusTekstina(p.onkonse)); });
+    vaihe(p, 6, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNVT"), totuusTekstina(p.onkonvt)); });
+    vaihe(p, 7, [&] { a.tallenna(Tiedot, QStringLiteral("PeliNopeus"), QString::number(p.pelinopeus)); });
+    a.synkronoi();
+}
+
+QString enkatAvain(const Asetukset &a)
+{
+    // The checksum key is a setting of its own; the value below is the one the game ships with.
+    return a.hae(Tiedot, QStringLiteral("EnkAvain"), QStringLiteral("Tvk9lk7"));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The per-user settings store: application "Tolvakko", sections "Tiedot", "Musiikit" and
+// "MusaPituudet", text values ("True"/"False", decimal numbers).
+#include <QString>
+#include <memory>
+
+class QSettings;
+struct Peli;
+
+class Asetukset
+{
+public:
+    Asetukset();                                 // the user's own store
+    explicit Asetukset(const QString &iniTiedosto); // a store in a file of its own (tests)
+    ~Asetukset();
+
+    QString hae(const QString &osio, const QString &avain, const QString &oletus) const;
+    void tallenna(const QString &osio, const QString &avain, const QString &arvo);
+    void poista(const QString &osio, const QString &avain);
+    void synkronoi();
+
+private:
+    std::unique_ptr<QSettings> s_;
+};
+
+inline QString totuusTekstina(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+bool totuusTekstista(const QString &t, bool oletus);
+
+// The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit".
+void lueAsetukset(Peli &p);
+// Every activation of the start menu: "OnkoNSE".
+void lueSiirtymaefektit(Peli &p);
+// The main window's load: "OnkoNVT".
+void lueVariliuku(Peli &p);
+// The opening story's tick box "Sivuuta rehtorin puhuttelu": "Sivuutareksi", "0" or "1".
+bool lueSivuutaRehtori(const Peli &p);
+void tallennaSivuutaRehtori(Peli &p, bool sivuuta);
+// The map window's unload: every "Tiedot" value and each music file's play-list flag.
+void tallennaAsetukset(Peli &p);
+// The key of the high-score list's checksum.
+QString enkatAvain(const Asetukset &a);

@@ -1,0 +1,20 @@
+#pragma once
+// The program's dialogs: message boxes, Yes/No questions, the input box and file dialogs.
+#include "core/Palvelut.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QtDialogit : public Dialogit
+{
+public:
+    void asetaIsanta(QWidget *w) { isanta_ = w; }
+    void viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
+    bool kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
+    QString syote(const QString &kehote, const QString &otsikko, const QString &oletus) override;
+    QString avaaTiedosto(const QString &otsikko, const QString &suodatin) override;
+    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
+
+private:
+    QPointer<QWidget> isanta_;
+};
