@@ -27,6 +27,8 @@ struct Peli : Tila
     MidiSoitin &midi;
     Asetukset &asetukset;
     Satunnainen Rnd;
+    // The windows' side; set by the program (and by tests that drive whole flows).
+    PeliNakyma *nakyma = nullptr;
 
     // The high-score list, created and loaded with the school data.
     PeliEnkat enkat;

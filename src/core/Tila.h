@@ -1,6 +1,7 @@
 #pragma once
 // The whole game state: the module tables and scalars and the public members of the map
 // window, in one plain struct. A test builds a fresh one; the application owns one.
+#include "core/Nakyma.h"
 #include "core/Taulu.h"
 
 #include <QByteArray>
@@ -166,4 +167,6 @@ struct Tila
     bool musiikkiPaalla = true; // "Soita &musiikki"
     // The program's command line as one string (non-empty shows the frame-rate label).
     QString komentorivi;
+    // What the main window's status strip shows.
+    Tilarivi tilarivi;
 };

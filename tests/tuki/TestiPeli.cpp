@@ -166,6 +166,7 @@ TestiPeli::TestiPeli()
     asetukset = std::make_unique<Asetukset>(QDir(kansio.path()).filePath(QStringLiteral("asetukset.ini")));
     peli = std::make_unique<Peli>(aikataulu, dialogit, aanet, midi, *asetukset);
     peli->Rnd.siemen(1);
+    peli->nakyma = &nakyma;
     peli->datakansio = kansio.path();
     // The program's folder in the build tree holds the floor pictures.
     const QByteArray d = qgetenv("TOLVAKKO_DATAKANSIO");

@@ -89,6 +89,27 @@ public:
     std::map<QString, QString> auki;           // alias -> file
 };
 
+// Keeps what the rules asked of the windows.
+class NakymaNauhuri : public PeliNakyma
+{
+public:
+    void muutaMenut(bool kaytossa) override { menut = kaytossa; tapahtumat << QStringLiteral("menut %1").arg(kaytossa); }
+    void suljeKaikki() override { tapahtumat << QStringLiteral("suljeKaikki"); }
+    void suljeIhanKaikki() override { tapahtumat << QStringLiteral("suljeIhanKaikki"); }
+    void paivitaTilarivi() override { ++tilarivinPaivityksia; }
+    void naytaHuonoLoppu(int moodi) override { tapahtumat << QStringLiteral("huonoLoppu %1").arg(moodi); }
+    void naytaTodistus() override { tapahtumat << QStringLiteral("todistus"); }
+    bool karttaNakyvissa() const override { return kartta; }
+    void lataus(int leveys) override { latausleveydet.push_back(leveys); }
+    void lopeta() override { tapahtumat << QStringLiteral("lopeta"); }
+
+    bool menut = false;
+    bool kartta = true;
+    int tilarivinPaivityksia = 0;
+    QStringList tapahtumat;
+    std::vector<int> latausleveydet;
+};
+
 // A fresh game on the doubles, with a settings store and data folder of its own.
 class TestiPeli
 {
@@ -102,6 +123,7 @@ public:
     SkriptiDialogit dialogit;
     AaniNauhuri aanet;
     MidiNauhuri midi;
+    NakymaNauhuri nakyma;
     std::unique_ptr<Asetukset> asetukset;
     std::unique_ptr<Peli> peli;
 };

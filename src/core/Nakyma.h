@@ -1,0 +1,47 @@
+#pragma once
+// What the game's rules ask of the windows. The main window implements it in the program;
+// tests implement it with a recorder. Rules never include QtWidgets: they call these.
+#include <QString>
+
+// What the status strip along the main window's top shows; the clock tick fills it and the
+// main window draws it (Tilarivi is kept in the state, so tests read it directly).
+struct Tilarivi
+{
+    QString kello;         // lKello: "7.50  maanantai"
+    QString rahat = QStringLiteral("-");  // lRahat: "Rahat: 10 €"
+    QString valit = QStringLiteral("-");  // lValit: "Suhteet: 53%"
+    int juomaKuvake = 202; // iJuomaV: icon 201 (red) or 202 (grey)
+    QString juomaTagi = QStringLiteral("0");
+    QString juomaVihje;    // "Juoman riittäminen: 5 h 0 min"
+    int aikaKuvake = 206;  // iAikaV: icon 205 (red) or 206 (grey)
+    QString aikaTagi = QStringLiteral("0");
+    QString aikaVihje;     // "Aikaa seuraavan tunnin alkamiseen: 40 min" / "Koulu on kiinni"
+    bool eteenNakyvissa = false; // iEteen
+    bool tallennusKaytossa = false; // "Uusi", "Lataa peli...", "Tallenna peli..." enabled
+    bool pysaytysKaytossa = false;  // mnuPysayta enabled
+    bool nakyvissa = true;          // pTausta shown
+    QString kappaleenNimi;          // lKappaleenNimi (hidden)
+};
+
+class PeliNakyma
+{
+public:
+    virtual ~PeliNakyma() = default;
+    // MuutaMenut: the five menus of the main window together.
+    virtual void muutaMenut(bool kaytossa) = 0;
+    // SuljeKaikki / SuljeIhanKaikki.
+    virtual void suljeKaikki() = 0;
+    virtual void suljeIhanKaikki() = 0;
+    // The status strip changed (p.tilarivi).
+    virtual void paivitaTilarivi() = 0;
+    // The bad ending, modes 0 (failed year), 1 (dried out), 2 (late).
+    virtual void naytaHuonoLoppu(int moodi) = 0;
+    // The end of Friday: the report-card ceremony.
+    virtual void naytaTodistus() = 0;
+    // Is the map window visible (the player out on the map rather than in a room scene)?
+    virtual bool karttaNakyvissa() const = 0;
+    // The loading strip: shows it with the bar at `leveys` pixels; a negative width closes it.
+    virtual void lataus(int leveys) = 0;
+    // Ends the program (after the map window's unload has stored the settings).
+    virtual void lopeta() = 0;
+};
