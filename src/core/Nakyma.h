@@ -45,3 +45,19 @@ public:
     // Ends the program (after the map window's unload has stored the settings).
     virtual void lopeta() = 0;
 };
+
+// What the windows ask of the game's flow (new game, pause, fast-forward ...). The game flow
+// (src/core/Kulku) implements it; the main window and the start menu call it.
+class PeliKomennot
+{
+public:
+    virtual ~PeliKomennot() = default;
+    // UusiPeli: 0 plain new game, 2 with the principal's talk, 3 loading a saved game.
+    virtual void uusiPeli(int tapa) = 0;
+    // "&Pysäytä" / "&Jatka".
+    virtual void pysaytaTaiJatka() = 0;
+    // The fast-forward button iEteen.
+    virtual void eteen() = 0;
+    // The map window's unload: stores the settings and the high-score list.
+    virtual void tallennaLopuksi() = 0;
+};
