@@ -23,6 +23,17 @@ struct Tilarivi
     QString kappaleenNimi;          // lKappaleenNimi (hidden)
 };
 
+// The place panel at the bottom of the map window: which place the player stands on, its
+// text and its one action button. The place rules fill it; the map window shows it.
+struct Paikkapaneeli
+{
+    QString otsikko;  // fPaikka's title: the place's name, empty when no place is shown
+    QString teksti;   // lPaikka
+    QString nappi;    // cPaikka(0)'s caption, with its "&" access key
+    bool kaytossa = true;
+    bool nakyvissa = false;
+};
+
 class PeliNakyma
 {
 public:

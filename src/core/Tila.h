@@ -169,4 +169,6 @@ struct Tila
     QString komentorivi;
     // What the main window's status strip shows.
     Tilarivi tilarivi;
+    // The map window's place panel.
+    Paikkapaneeli paikkapaneeli;
 };
