@@ -1,0 +1,206 @@
+// Settings and the high-score list.
+#include "core/Data.h"
+#include "ending/PeliEnkat.h"
+#include "shell/Asetukset.h"
+#include "tuki/TestiPeli.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Asetukset, TyhjaVarastoAntaaOletukset)
+{
+    TestiPeli t;
+    Peli &p = *t;
+    p.euromerkki = QStringLiteral("x");
+    p.pelinopeus = 3;
+    p.aanetPaalla = p.musiikkiPaalla = p.onkonse = p.onkonvt = false;
+    lueAsetukset(p);
+    lueSiirtymaefektit(p);
+    lueVariliuku(p);
+    EXPECT_EQ(p.euromerkki, QStringLiteral("€"));
+    EXPECT_EQ(p.pelinopeus, 1);
+    EXPECT_TRUE(p.aanetPaalla);
+    EXPECT_TRUE(p.musiikkiPaalla);
+    EXPECT_TRUE(p.onkonse);
+    EXPECT_TRUE(p.onkonvt);
+    EXPECT_FALSE(lueSivuutaRehtori(p)) << "the principal's talk is shown";
+}
+
+TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
+{
+    QTemporaryDir kansio;
+    const QString ini = QDir(kansio.path()).filePath(QStringLiteral("a.ini"));
+    {
+        TestiPeli t;
+        t.asetukset = std::make_unique<Asetukset>(ini);
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, *t.asetukset);
+        p.euromerkki = QStringLiteral("e");
+        p.pelinopeus = 3;
+        p.aanetPaalla = false;
+        p.onkonvt = false;
+        p.musia = 1;
+        p.musat[1] = Musa{QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), QStringLiteral("kappale 1.mid"), false, 0};
+        tallennaAsetukset(p);
+        tallennaSivuutaRehtori(p, true);
+    }
+    Asetukset a(ini);
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Euromerkki"), {}), QStringLiteral("e"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), {}), QStringLiteral("3"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Aanet"), {}), QStringLiteral("False"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Musiikit"), {}), QStringLiteral("True"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), {}), QStringLiteral("True"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OnkoNVT"), {}), QStringLiteral("False"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Sivuutareksi"), {}), QStringLiteral("1"));
+    EXPECT_EQ(a.hae(QStringLiteral("Musiikit"), QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), {}),
+              QStringLiteral("False"))
+        << "a file path survives as a key";
+
+    // A hand-edited speed outside 1..3 falls back to the normal speed.
+    a.tallenna(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), QStringLiteral("9"));
+    a.synkronoi();
+    TestiPeli t2;
+    Peli p2(t2.aikataulu, t2.dialogit, t2.aanet, t2.midi, a);
+    lueAsetukset(p2);
+    EXPECT_EQ(p2.pelinopeus, 1);
+    EXPECT_EQ(p2.euromerkki, QStringLiteral("e"));
+    EXPECT_FALSE(p2.aanetPaalla);
+}
+
+class Enkat : public ::testing::Test
+{
+protected:
+    QString tiedosto() const { return QDir(kansio.path()).filePath(QStringLiteral("parhaat.enk")); }
+    PeliEnkat uusi()
+    {
+        PeliEnkat e;
+        e.Luo(10, QStringLiteral("Tvk9lk7"), QString());
+        return e;
+    }
+    QTemporaryDir kansio;
+    SkriptiDialogit dialogit;
+};
+
+TEST_F(Enkat, PuuttuvaTiedostoAntaaTyhjanListanJaLuodaan)
+{
+    PeliEnkat e = uusi();
+    e.Avaa(dialogit, tiedosto(), QString());
+    EXPECT_TRUE(dialogit.naytetyt.empty());
+    EXPECT_TRUE(QFile::exists(tiedosto()));
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(e.HaeNimi(r), QString());
+        EXPECT_EQ(e.HaeArvo(r), 0.0);
+    }
+    EXPECT_EQ(e.HaeArvo(0), 0.0);
+    EXPECT_EQ(e.HaeNimi(11), QString());
+    e.Tallenna(tiedosto());
+    EXPECT_EQ(QFile(tiedosto()).size(), 102) << "ten empty rows and the checksum";
+}
+
+TEST_F(Enkat, LisaysJarjestyksessa)
+{
+    PeliEnkat e = uusi();
+    e.Lisaa(QStringLiteral("Eka"), 6.5);
+    e.Lisaa(QStringLiteral("Toka"), 6.5);
+    e.Lisaa(QStringLiteral("Paras"), 8.25);
+    EXPECT_EQ(e.HaeNimi(1), QStringLiteral("Paras"));
+    EXPECT_EQ(e.HaeNimi(2), QStringLiteral("Eka"));
+    EXPECT_EQ(e.HaeNimi(3), QStringLiteral("Toka")) << "an equal value goes below";
+
+    for (int i = 0; i < 10; ++i)
+        e.Lisaa(QStringLiteral("T%1").arg(i), 7 + i * 0.1);
+    const double viimeinen = e.HaeArvo(10);
+    e.Lisaa(QStringLiteral("Tasan"), viimeinen);
+    e.Lisaa(QStringLiteral("Heikko"), 5.0);
+    EXPECT_EQ(e.HaeArvo(10), viimeinen);
+    EXPECT_NE(e.HaeNimi(10), QStringLiteral("Tasan")) << "equalling the tenth row changes nothing";
+
+    PeliEnkat pienin;
+    pienin.Luo(3, QStringLiteral("x"), QStringLiteral("<"));
+    pienin.Nollaa(QString(), 99);
+    pienin.Lisaa(QStringLiteral("nopea"), 10);
+    EXPECT_EQ(pienin.HaeNimi(1), QStringLiteral("nopea"));
+    EXPECT_EQ(pienin.HaeNimi(2), QStringLiteral("(nimetön)"));
+}
+
+TEST_F(Enkat, TallennusJaLatausSailyttavatRivit)
+{
+    PeliEnkat e = uusi();
+    e.Lisaa(QStringLiteral("Eetu Talvio"), 6.85);
+    e.Lisaa(QStringLiteral("Äiti Öljynen"), 9.0);
+    e.Tallenna(tiedosto());
+    PeliEnkat l = uusi();
+    l.Avaa(dialogit, tiedosto(), QString());
+    EXPECT_TRUE(dialogit.naytetyt.empty());
+    EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Äiti Öljynen"));
+    EXPECT_EQ(l.HaeArvo(2), 6.85);
+    EXPECT_EQ(PeliEnkat::rivinTeksti(l.HaeNimi(2), l.HaeArvo(2)),
+              QStringLiteral("Eetu Talvio         \t\t6,85"));
+    EXPECT_EQ(PeliEnkat::rivinTeksti(QStringLiteral("Hyvin pitkä nimi joka ei mahdu"), -7.5),
+              QStringLiteral("Hyvin pitkä nimi jok\t\t7,5"));
+}
+
+TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
+{
+    PeliEnkat e = uusi();
+    e.Lisaa(QStringLiteral("Eetu"), 6.5);
+    e.Lisaa(QStringLiteral("Sanna"), 7.5);
+    e.Tallenna(tiedosto());
+
+    QFile f(tiedosto());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray d = f.readAll();
+    f.close();
+
+    struct Vaurio
+    {
+        const char *kuvaus;
+        QByteArray tavut;
+    };
+    QByteArray arvoMuutettu = d;
+    arvoMuutettu[2 + 5 + 6] = char(0x22); // Sanna's 7,5 becomes 9
+    Vaurio vauriot[] = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}};
+    for (const Vaurio &v : vauriot) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(v.tavut);
+        f.close();
+        SkriptiDialogit dl;
+        PeliEnkat l = uusi();
+        l.Avaa(dl, tiedosto(), QString());
+        ASSERT_EQ(dl.naytetyt.size(), 1u) << v.kuvaus;
+        EXPECT_EQ(dl.naytetyt[0].teksti, QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään."));
+        for (int r = 1; r <= 10; ++r) {
+            EXPECT_EQ(l.HaeNimi(r), QStringLiteral("(nimetön)")) << v.kuvaus;
+            EXPECT_EQ(l.HaeArvo(r), 0.0);
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), v.tavut) << "the file is rewritten only by the next save";
+        f.close();
+    }
+}
+
+TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
+{
+    PeliEnkat e = uusi();
+    e.Lisaa(QStringLiteral("Eetu"), 6.5);
+    e.Tallenna(tiedosto());
+    const QString lukittu = QDir(kansio.path()).filePath(QStringLiteral("ei/ole/kansiota/parhaat.enk"));
+    EXPECT_THROW(e.Tallenna(lukittu), AjoVirhe);
+    PeliEnkat l = uusi();
+    l.Avaa(dialogit, tiedosto(), QString());
+    EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
+}
+
+TEST(EnkatPelissa, LataaDataAvaaListanDatakansiosta)
+{
+    TestiPeli t;
+    Peli &p = *t;
+    LataaData(p);
+    EXPECT_EQ(p.enkat.rivit(), 10);
+    EXPECT_EQ(p.enkat.suunta(), QStringLiteral(">"));
+    EXPECT_TRUE(QFile::exists(QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"))));
+}
+
+} // namespace
