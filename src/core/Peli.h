@@ -4,6 +4,7 @@
 #include "core/Palvelut.h"
 #include "core/Tila.h"
 #include "ending/PeliEnkat.h"
+#include "map/Nakymakuvat.h"
 
 #include <QHash>
 
@@ -29,6 +30,9 @@ struct Peli : Tila
     Satunnainen Rnd;
     // The windows' side; set by the program (and by tests that drive whole flows).
     PeliNakyma *nakyma = nullptr;
+
+    // The map view's pictures (src/map/Piirto).
+    Nakymakuvat nakymakuvat;
 
     // The high-score list, created and loaded with the school data.
     PeliEnkat enkat;

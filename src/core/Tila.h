@@ -161,6 +161,17 @@ struct Tila
     int hVanhaX = 0;
     int hVanhaY = 0;
     bool paivatieto = false;
+    // The map view's own state: the map pixel at the view's top-left, the transition effect
+    // after a floor change and the dissolve of a pupil who left a floor.
+    int nakyx = 0;
+    int nakyy = 0;
+    int siirtymaefekti = 0;
+    int efektivaihe = 0;
+    int haihtuva = 0;
+    int haihtuvax = 0;
+    int haihtuvay = 0;
+    int haihtuvakerros = 0;
+    int haihtumisvaihe = 0;
 
     // --- Check marks of the main window's sound menu commands
     bool aanetPaalla = true;    // "&Soita äänet"
