@@ -2,6 +2,7 @@
 // What the game's rules ask of the windows. The main window implements it in the program;
 // tests implement it with a recorder. Rules never include QtWidgets: they call these.
 #include <QString>
+#include <QStringList>
 
 // What the status strip along the main window's top shows; the clock tick fills it and the
 // main window draws it (Tilarivi is kept in the state, so tests read it directly).
@@ -34,6 +35,24 @@ struct Paikkapaneeli
     bool nakyvissa = false;
 };
 
+// The map window's own captions that the clock tick fills.
+struct Karttarivi
+{
+    QString kerros;           // fPaa's caption: "Kerros 1"
+    QString oppilaat;         // lOppilaat: "käytävällä: 3" and "huoneissa: 12" on two lines
+    QString fr;               // lFR: frames in the last half second
+    bool frNakyvissa = false; // only when the program was started with a command line
+};
+
+// The day's programme that the map view shows while `paivatieto` is on; the space key ends it.
+struct Paivaohjelma
+{
+    QString otsikko;    // "Päivä 1: maanantai"
+    QString ohjelma;    // "Päivän ohjelma"
+    QStringList aineet; // the seven lessons' subjects, an empty line for a free slot
+    QString kehote;     // "(paina välilyöntiä)"
+};
+
 class PeliNakyma
 {
 public:
@@ -55,6 +74,9 @@ public:
     virtual void lataus(int leveys) = 0;
     // Ends the program (after the map window's unload has stored the settings).
     virtual void lopeta() = 0;
+    // The pause command: caption "&Jatka" while paused ("&Pysäytä" otherwise), and while
+    // paused only "&Peli" and "&Ohje" stay usable (the game menus were just disabled).
+    virtual void naytaPysaytys(bool pysaytetty) { (void)pysaytetty; }
 };
 
 // What the windows ask of the game's flow (new game, pause, fast-forward ...). The game flow

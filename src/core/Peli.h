@@ -7,6 +7,7 @@
 #include "map/Nakymakuvat.h"
 
 #include <QHash>
+#include <functional>
 
 class Asetukset;
 
@@ -33,6 +34,17 @@ struct Peli : Tila
 
     // The map view's pictures (src/map/Piirto).
     Nakymakuvat nakymakuvat;
+
+    // Scenes and checks that other parts of the game provide; each part sets its own when the
+    // program starts. The map's buttons and the game flow call them when they are set.
+    std::function<void(int luokkai)> meneLuokkaan;         // MeneLuokkaan: a lesson, 300 the sports field
+    std::function<void(int tyyli)> meneRehtorinKansliaan;  // 2 the opening talk, 0 a visit
+    std::function<void()> meneRuokalaan;                   // MeneRuokalaan: lunch
+    std::function<void(int moodi)> harjoitteleKoripalloa;  // 0 free practice, 1 a lesson's test
+    std::function<void()> avaaKirjastonTietokone;          // the library computer
+    std::function<void()> lataaPeliE;                      // LataaPeliE: load a saved game
+    std::function<void()> tarkistaHToiminto;               // the pupil panel, every frame
+    std::function<void()> laskeLiikeRadat;                 // one step of every pupil
 
     // The high-score list, created and loaded with the school data.
     PeliEnkat enkat;

@@ -182,4 +182,8 @@ struct Tila
     Tilarivi tilarivi;
     // The map window's place panel.
     Paikkapaneeli paikkapaneeli;
+    // The map window's floor caption, pupil counts and frame rate.
+    Karttarivi karttarivi;
+    // The day's programme screen (while paivatieto).
+    Paivaohjelma paivaohjelma;
 };
