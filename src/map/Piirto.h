@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 struct Peli;
 
@@ -18,10 +19,34 @@ void PiirraKartta(Peli &p, int tapa);
 void TyhjennaKerros(Peli &p, int kerros);
 // Writes teksti centred on kohde in fontti.
 void KirjoitaK(QImage &kohde, const QString &teksti, const QFont &fontti);
+// The view's font (8 points).
+QFont KarttaFontti();
 // Clears the map view and writes teksti centred on it in the view's font; the window repaints.
 void KirjoitaKarttaan(Peli &p, const QString &teksti);
+// Clears the map view (no repaint asked).
+void TyhjennaNakyma(Peli &p);
+// Copies the view from the player's floor picture at (nakyx, nakyy) at once and repaints.
+void PaivitaNakyma(Peli &p);
 // Pupil hahmoi turns to face kuvai: its sprite and mask are loaded and kuva set.
 void VaihdaHahmoKuva(Peli &p, int hahmoi, int kuvai);
-// The view position for the player at (x, y) on a floor picture of the given size, the player's
-// box centred and the view kept inside the picture.
+// The player's sprite and mask for the facing suunta.
+void LataaPelaajanKuva(Peli &p);
+// A new game's or a loaded game's first drawing: everybody's pictures loaded, backgrounds
+// saved and figures drawn where they stand.
+void AlustaHahmojenKuvat(Peli &p);
+// The view's start along one axis for the player at paikka on a floor picture of outer size
+// kuvanKoko: the player's box centred, the view kept inside the picture.
 int NakymanAlku(int paikka, int nakymanKoko, int kuvanKoko);
+
+// One piece of a transition effect: the view-relative block (sx, sy) of the floor picture
+// goes to the view's (dx, dy), w x h.
+struct SiirtymaPala
+{
+    int sx, sy, dx, dy, w, h;
+};
+// The pieces of effect 1..10 with k frames left, for a W x H view.
+std::vector<SiirtymaPala> SiirtymanPalat(int efekti, int k, int W, int H);
+
+// Mask AND, then sprite XOR, of a 32 x 32 figure at (x, y) of kohde, clipped; the pixels'
+// alpha stays opaque.
+void PiirraMaskattu(QImage &kohde, int x, int y, const QImage &maski, const QImage &sprite);
