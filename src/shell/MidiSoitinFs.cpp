@@ -1,0 +1,428 @@
+#include "shell/MidiSoitinFs.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <fluidsynth.h>
+#include <vector>
+
+namespace {
+
+// Ticks to milliseconds and back, by the tempo changes of a standard MIDI file.
+class Tempokartta
+{
+public:
+    // False when the bytes are no MIDI file FluidSynth could play.
+    bool lue(const QByteArray &d);
+    double ms(std::int64_t tikki) const;
+    std::int64_t tikki(double ms) const;
+    std::int64_t pituusMs() const { return pituus_; }
+
+private:
+    struct Jakso
+    {
+        std::int64_t tikki;
+        double ms;
+        double msTikilta;
+    };
+    std::vector<Jakso> jaksot_;
+    std::int64_t pituus_ = 0;
+};
+
+class Lukija
+{
+public:
+    Lukija(const QByteArray &d, qsizetype alku, qsizetype loppu)
+        : d_(d)
+        , i_(alku)
+        , loppu_(loppu)
+    {
+    }
+    bool lopussa() const { return i_ >= loppu_; }
+    bool tavu(int &t)
+    {
+        if (i_ >= loppu_)
+            return false;
+        t = std::uint8_t(d_[i_++]);
+        return true;
+    }
+    bool vaihteleva(std::int64_t &v)
+    {
+        v = 0;
+        for (int n = 0; n < 4; ++n) {
+            int t;
+            if (!tavu(t))
+                return false;
+            v = (v << 7) | (t & 0x7f);
+            if (!(t & 0x80))
+                return true;
+        }
+        return false;
+    }
+    bool ohita(std::int64_t n)
+    {
+        if (n > loppu_ - i_)
+            return false;
+        i_ += qsizetype(n);
+        return true;
+    }
+
+private:
+    const QByteArray &d_;
+    qsizetype i_;
+    qsizetype loppu_;
+};
+
+std::uint32_t be(const QByteArray &d, qsizetype i, int tavuja)
+{
+    std::uint32_t v = 0;
+    for (int n = 0; n < tavuja; ++n)
+        v = (v << 8) | std::uint8_t(d[i + n]);
+    return v;
+}
+
+bool Tempokartta::lue(const QByteArray &d)
+{
+    if (d.size() < 14 || !d.startsWith("MThd"))
+        return false;
+    const std::uint32_t otsakkeenPituus = be(d, 4, 4);
+    const int raitoja = int(be(d, 10, 2));
+    const int jako = int(be(d, 12, 2));
+    // FluidSynth plays neither time-code divisions nor files without tracks.
+    if (otsakkeenPituus < 6 || (jako & 0x8000) || jako == 0 || raitoja == 0)
+        return false;
+
+    std::vector<std::pair<std::int64_t, int>> tempot; // (tick, microseconds per quarter)
+    std::int64_t viimeinen = 0;
+    int luettuja = 0;
+    qsizetype kohta = 8 + qsizetype(otsakkeenPituus);
+    while (luettuja < raitoja && kohta + 8 <= d.size()) {
+        const bool raita = d.mid(kohta, 4) == "MTrk";
+        const qsizetype alku = kohta + 8;
+        const qsizetype pituus = qsizetype(be(d, kohta + 4, 4));
+        kohta = alku + pituus;
+        if (!raita)
+            continue;
+        ++luettuja;
+        // A truncated track counts up to its last whole event.
+        Lukija l(d, alku, std::min(alku + pituus, d.size()));
+        std::int64_t tikki = 0;
+        int juokseva = 0;
+        while (!l.lopussa()) {
+            std::int64_t vali;
+            int tila;
+            if (!l.vaihteleva(vali) || !l.tavu(tila))
+                break;
+            bool dataAlkoi = false;
+            if (tila < 0x80) {
+                if (!juokseva)
+                    break;
+                dataAlkoi = true;
+                tila = juokseva;
+            }
+            bool kelpaa = true;
+            bool loppui = false;
+            if (tila == 0xff) {
+                int laji;
+                std::int64_t n;
+                kelpaa = l.tavu(laji) && l.vaihteleva(n);
+                if (kelpaa && laji == 0x51 && n == 3) {
+                    int a, b, c;
+                    kelpaa = l.tavu(a) && l.tavu(b) && l.tavu(c);
+                    if (kelpaa && (a | b | c))
+                        tempot.emplace_back(tikki + vali, (a << 16) | (b << 8) | c);
+                } else {
+                    kelpaa = kelpaa && l.ohita(n);
+                }
+                loppui = laji == 0x2f;
+                juokseva = 0;
+            } else if (tila == 0xf0 || tila == 0xf7) {
+                std::int64_t n;
+                kelpaa = l.vaihteleva(n) && l.ohita(n);
+                juokseva = 0;
+            } else if (tila >= 0xf0) {
+                kelpaa = false;
+            } else {
+                const int tavuja = (tila & 0xf0) == 0xc0 || (tila & 0xf0) == 0xd0 ? 1 : 2;
+                kelpaa = l.ohita(tavuja - (dataAlkoi ? 1 : 0));
+                juokseva = tila;
+            }
+            if (!kelpaa)
+                break;
+            tikki += vali;
+            if (loppui)
+                break;
+        }
+        viimeinen = std::max(viimeinen, tikki);
+    }
+    if (luettuja == 0)
+        return false;
+
+    std::stable_sort(tempot.begin(), tempot.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    jaksot_.clear();
+    jaksot_.push_back({0, 0.0, 500000.0 / 1000.0 / jako});
+    for (const auto &[tikki, tempo] : tempot) {
+        const Jakso &e = jaksot_.back();
+        const double ms = e.ms + double(tikki - e.tikki) * e.msTikilta;
+        const double msTikilta = tempo / 1000.0 / jako;
+        if (tikki == e.tikki)
+            jaksot_.back().msTikilta = msTikilta;
+        else
+            jaksot_.push_back({tikki, ms, msTikilta});
+    }
+    pituus_ = std::llround(ms(viimeinen));
+    return true;
+}
+
+double Tempokartta::ms(std::int64_t tikki) const
+{
+    auto it = std::upper_bound(jaksot_.begin(), jaksot_.end(), tikki,
+                               [](std::int64_t t, const Jakso &j) { return t < j.tikki; });
+    const Jakso &j = *std::prev(it);
+    return j.ms + double(tikki - j.tikki) * j.msTikilta;
+}
+
+std::int64_t Tempokartta::tikki(double ms) const
+{
+    auto it = std::upper_bound(jaksot_.begin(), jaksot_.end(), ms,
+                               [](double m, const Jakso &j) { return m < j.ms; });
+    const Jakso &j = *std::prev(it);
+    return j.tikki + std::int64_t(std::floor((ms - j.ms) / j.msTikilta + 1e-9));
+}
+
+void hiljennaLoki()
+{
+    // FluidSynth warns about every missing preset on standard error; the game has no use for it.
+    static const bool kerran = [] {
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+        return true;
+    }();
+    (void)kerran;
+}
+
+constexpr int Lohko = 1024;
+
+} // namespace
+
+struct MidiSoitinFs::Kanava
+{
+    fluid_settings_t *asetukset = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *soitin = nullptr;
+    bool synthYritetty = false;
+
+    bool auki = false;
+    bool soi = false;
+    QByteArray data;
+    Tempokartta kartta;
+    std::int64_t alkuMs = 0;   // the position when the last play started, or the halted one
+    std::int64_t kehyksia = 0; // frames rendered since the last play started
+
+    std::int64_t kohta() const
+    {
+        if (!auki)
+            return 0;
+        const std::int64_t ms = alkuMs + kehyksia * 1000 / Taajuus;
+        return std::min(ms, kartta.pituusMs());
+    }
+
+    ~Kanava()
+    {
+        if (soitin)
+            delete_fluid_player(soitin);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (asetukset)
+            delete_fluid_settings(asetukset);
+    }
+};
+
+MidiSoitinFs::MidiSoitinFs(const QString &aanifontti)
+    : aanifontti_(aanifontti)
+{
+    hiljennaLoki();
+}
+
+MidiSoitinFs::~MidiSoitinFs() = default;
+
+QString MidiSoitinFs::oletusAanifontti()
+{
+    return QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+}
+
+MidiSoitinFs::Kanava *MidiSoitinFs::kanava(const QString &alias) const
+{
+    auto it = kanavat_.find(alias.trimmed().toLower());
+    return it == kanavat_.end() ? nullptr : it->second.get();
+}
+
+bool MidiSoitinFs::luoSynth(Kanava &k)
+{
+    if (k.synthYritetty)
+        return k.synth != nullptr;
+    k.synthYritetty = true;
+    k.asetukset = new_fluid_settings();
+    if (!k.asetukset)
+        return false;
+    fluid_settings_setnum(k.asetukset, "synth.sample-rate", Taajuus);
+    fluid_settings_setstr(k.asetukset, "player.timing-source", "sample");
+    fluid_settings_setint(k.asetukset, "synth.cpu-cores", 1);
+    k.synth = new_fluid_synth(k.asetukset);
+    if (!k.synth)
+        return false;
+    // Without the soundfont the synth stays silent but the pieces still keep time.
+    if (!aanifontti_.isEmpty() && QFile::exists(aanifontti_))
+        fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1);
+    return true;
+}
+
+void MidiSoitinFs::avaa(const QString &alias, const QString &tiedosto)
+{
+    QFile f(tiedosto);
+    if (!f.open(QIODevice::ReadOnly)) {
+        sulje(alias);
+        return;
+    }
+    avaaData(alias, f.readAll());
+}
+
+void MidiSoitinFs::avaaData(const QString &alias, const QByteArray &midi)
+{
+    sulje(alias);
+    Tempokartta kartta;
+    if (!kartta.lue(midi))
+        return;
+    auto &k = kanavat_[alias.trimmed().toLower()];
+    if (!k)
+        k = std::make_unique<Kanava>();
+    k->data = midi;
+    k->kartta = kartta;
+    k->auki = true;
+    k->alkuMs = 0;
+    k->kehyksia = 0;
+}
+
+void MidiSoitinFs::soita(const QString &alias)
+{
+    Kanava *k = kanava(alias);
+    if (!k || !k->auki || k->soi || k->kohta() >= k->kartta.pituusMs())
+        return;
+    k->soi = true;
+    k->kehyksia = 0;
+    if (!luoSynth(*k))
+        return; // no synth: the piece keeps time in silence
+    // A fresh player for every play: FluidSynth's own pause and resume depend on its state,
+    // a seek on a new player does not.
+    k->soitin = new_fluid_player(k->synth);
+    if (!k->soitin)
+        return;
+    fluid_player_add_mem(k->soitin, k->data.constData(), size_t(k->data.size()));
+    const std::int64_t tikki = k->kartta.tikki(double(k->alkuMs));
+    if (tikki > 0)
+        fluid_player_seek(k->soitin, int(std::min<std::int64_t>(tikki, INT32_MAX)));
+    fluid_player_play(k->soitin);
+}
+
+void MidiSoitinFs::lopeta(Kanava &k, bool hiljenna)
+{
+    k.alkuMs = k.kohta();
+    k.kehyksia = 0;
+    k.soi = false;
+    if (k.soitin) {
+        fluid_player_stop(k.soitin);
+        delete_fluid_player(k.soitin);
+        k.soitin = nullptr;
+    }
+    if (hiljenna && k.synth)
+        fluid_synth_all_sounds_off(k.synth, -1);
+}
+
+void MidiSoitinFs::pysayta(const QString &alias)
+{
+    if (Kanava *k = kanava(alias); k && k->soi)
+        lopeta(*k, true);
+}
+
+void MidiSoitinFs::sulje(const QString &alias)
+{
+    Kanava *k = kanava(alias);
+    if (!k)
+        return;
+    lopeta(*k, true);
+    k->auki = false;
+    k->data.clear();
+    k->kartta = Tempokartta();
+    k->alkuMs = 0;
+}
+
+void MidiSoitinFs::siirry(const QString &alias, std::int64_t kohta)
+{
+    Kanava *k = kanava(alias);
+    if (!k || !k->auki)
+        return;
+    lopeta(*k, true);
+    k->alkuMs = std::clamp<std::int64_t>(kohta, 0, k->kartta.pituusMs());
+}
+
+std::int64_t MidiSoitinFs::pituus(const QString &alias)
+{
+    Kanava *k = kanava(alias);
+    return k && k->auki ? k->kartta.pituusMs() : 0;
+}
+
+std::int64_t MidiSoitinFs::kohta(const QString &alias)
+{
+    Kanava *k = kanava(alias);
+    return k ? k->kohta() : 0;
+}
+
+bool MidiSoitinFs::soiko(const QString &alias) const
+{
+    Kanava *k = kanava(alias);
+    return k && k->soi;
+}
+
+bool MidiSoitinFs::kuuluu() const
+{
+    for (const auto &[nimi, k] : kanavat_)
+        if (k->soi || (k->synth && fluid_synth_get_active_voice_count(k->synth) > 0))
+            return true;
+    return false;
+}
+
+void MidiSoitinFs::renderoi(int kehyksia, std::int16_t *puskuri)
+{
+    std::vector<float> vasen(Lohko), oikea(Lohko), summa(2 * Lohko);
+    for (int tehty = 0; tehty < kehyksia;) {
+        const int n = std::min(Lohko, kehyksia - tehty);
+        std::fill(summa.begin(), summa.begin() + 2 * n, 0.0f);
+        for (auto &[nimi, k] : kanavat_) {
+            const bool soi = k->soi;
+            if (k->synth && (soi || fluid_synth_get_active_voice_count(k->synth) > 0)) {
+                std::fill(vasen.begin(), vasen.begin() + n, 0.0f);
+                std::fill(oikea.begin(), oikea.begin() + n, 0.0f);
+                fluid_synth_write_float(k->synth, n, vasen.data(), 0, 1, oikea.data(), 0, 1);
+                for (int i = 0; i < n; ++i) {
+                    summa[2 * i] += vasen[i];
+                    summa[2 * i + 1] += oikea[i];
+                }
+            }
+            if (soi) {
+                k->kehyksia += n;
+                // At the end the piece halts by itself; what still rings fades out.
+                if (k->kohta() >= k->kartta.pituusMs())
+                    lopeta(*k, false);
+            }
+        }
+        if (puskuri) {
+            for (int i = 0; i < 2 * n; ++i) {
+                const float s = std::clamp(summa[i] * 32767.0f, -32768.0f, 32767.0f);
+                puskuri[2 * tehty + i] = std::int16_t(std::lrint(s));
+            }
+        }
+        tehty += n;
+    }
+}

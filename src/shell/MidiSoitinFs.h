@@ -1,0 +1,53 @@
+#pragma once
+// The MIDI player on FluidSynth. Each alias has a synth of its own (the pieces must not share
+// channels) and plays a piece held in memory. Nothing here touches an audio device: whoever
+// owns the output calls renderoi() with the frames it wants, and the players move on exactly
+// as far as they are rendered. Positions and lengths are milliseconds: the length comes from
+// the file's own tempo map, the position from the frames rendered since the last play.
+#include "core/Palvelut.h"
+
+#include <map>
+#include <memory>
+
+class MidiSoitinFs : public MidiSoitin
+{
+public:
+    static constexpr int Taajuus = 44100; // frames per second, two channels
+
+    explicit MidiSoitinFs(const QString &aanifontti = oletusAanifontti());
+    ~MidiSoitinFs() override;
+    MidiSoitinFs(const MidiSoitinFs &) = delete;
+    MidiSoitinFs &operator=(const MidiSoitinFs &) = delete;
+
+    // The General MIDI soundfont from the distribution's package.
+    static QString oletusAanifontti();
+
+    // A file that cannot be read or is no MIDI file leaves the alias closed.
+    void avaa(const QString &alias, const QString &tiedosto) override;
+    void avaaData(const QString &alias, const QByteArray &midi) override;
+    // Plays from the current position; at the end of the piece it does nothing.
+    void soita(const QString &alias) override;
+    // Halts and keeps the position.
+    void pysayta(const QString &alias) override;
+    void sulje(const QString &alias) override;
+    // Halts and moves to kohta (clamped to the piece); the next play starts there.
+    void siirry(const QString &alias, std::int64_t kohta) override;
+    std::int64_t pituus(const QString &alias) override;
+    std::int64_t kohta(const QString &alias) override;
+
+    // Renders kehyksia stereo frames (interleaved signed 16-bit) of every alias that plays or
+    // still rings, mixed, and moves the playing ones on. A null puskuri renders into nothing.
+    void renderoi(int kehyksia, std::int16_t *puskuri);
+    // True while some alias plays or still rings; otherwise rendering gives only silence.
+    bool kuuluu() const;
+    bool soiko(const QString &alias) const;
+
+private:
+    struct Kanava;
+    Kanava *kanava(const QString &alias) const;
+    bool luoSynth(Kanava &k);
+    void lopeta(Kanava &k, bool hiljenna);
+
+    QString aanifontti_;
+    std::map<QString, std::unique_ptr<Kanava>> kanavat_;
+};

@@ -1,0 +1,176 @@
+#include "shell/Musiikki.h"
+
+#include "core/Peli.h"
+#include "core/Virhe.h"
+#include "shell/Asetukset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace {
+const QString MusaAlias = QStringLiteral("musa");
+const QString Musiikit = QStringLiteral("Musiikit");
+const QString MusaPituudet = QStringLiteral("MusaPituudet");
+constexpr int MusiaEnintaan = 50;
+
+// The leading number of a text, 0 when there is none (a hand-edited value is not an error).
+double numeroarvo(const QString &t)
+{
+    static const QRegularExpression luku(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = luku.match(t);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+std::int32_t pituudeksi(double v)
+{
+    if (!(v > 0))
+        return 0;
+    return std::int32_t(std::min<double>(std::nearbyint(v), std::numeric_limits<std::int32_t>::max()));
+}
+
+void aloitaMusa(Peli &p, int i)
+{
+    p.midi.sulje(MusaAlias);
+    p.midi.avaa(MusaAlias, p.musat[i].tiedosto);
+    p.midi.soita(MusaAlias);
+    p.nykyinenmusa = i;
+}
+
+bool soitettaviaOn(const Peli &p)
+{
+    for (int i = 1; i <= p.musia; ++i)
+        if (p.musat[i].soitetaan)
+            return true;
+    return false;
+}
+
+void askella(Peli &p, int suunta)
+{
+    if (!soitettaviaOn(p))
+        return;
+    const int alku = p.nykyinenmusa;
+    int i = alku;
+    do {
+        i += suunta;
+        if (i > p.musia)
+            i = 1;
+        else if (i < 1)
+            i = p.musia;
+    } while (i != alku && !p.musat[i].soitetaan);
+    aloitaMusa(p, i);
+}
+} // namespace
+
+void LataaMusat(Peli &p)
+{
+    Proseduuri pr(p, "Sub LataaMusat()");
+    vaihe(p, 1, [&] { p.musat[0] = Musa(); });
+    int maara = 0;
+    vaihe(p, 2, [&] {
+        const QDir kansio(QDir(p.ohjelmakansio).filePath(Musiikit));
+        const QStringList tiedostot
+            = kansio.entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString &nimi : tiedostot) {
+            if (maara == MusiaEnintaan)
+                break;
+            Musa &m = p.musat[++maara];
+            m.tiedosto = QFileInfo(kansio.filePath(nimi)).absoluteFilePath();
+            m.nimi = nimi;
+            m.soitetaan
+                = totuusTekstista(p.asetukset.hae(Musiikit, m.tiedosto, QStringLiteral("True")), true);
+            m.pituus = pituudeksi(numeroarvo(p.asetukset.hae(MusaPituudet, m.tiedosto, QStringLiteral("0"))));
+            if (m.pituus == 0) {
+                p.midi.avaa(MusaAlias, m.tiedosto);
+                m.pituus = pituudeksi(double(p.midi.pituus(MusaAlias)));
+                p.midi.sulje(MusaAlias);
+                p.asetukset.tallenna(MusaPituudet, m.tiedosto, QString::number(m.pituus));
+                p.asetukset.synkronoi();
+            }
+        }
+    });
+    p.musia = maara;
+}
+
+void TarkistaMusiikki(Peli &p)
+{
+    Proseduuri pr(p, "Sub TarkistaMusiikki()");
+    vaihe(p, 1, [&] {
+        if (p.nykyinenmusa != 0) {
+            if (p.midi.kohta(MusaAlias) < p.musat[p.nykyinenmusa].pituus)
+                return;
+            // Over: the next piece of the play list; the same one again when it is the only one.
+            const int muisti = p.nykyinenmusa;
+            int i = muisti;
+            do {
+                i = i + 1 > p.musia ? 1 : i + 1;
+                if (p.musat[i].soitetaan) {
+                    aloitaMusa(p, i);
+                    return;
+                }
+            } while (i != muisti);
+        } else if (p.musiikkiPaalla) {
+            for (int i = 1; i <= p.musia; ++i)
+                if (p.musat[i].soitetaan) {
+                    aloitaMusa(p, i);
+                    return;
+                }
+        }
+    });
+}
+
+void SoitaSeuraava(Peli &p)
+{
+    Proseduuri pr(p, "Private Sub mnuSeuraava_Click()");
+    vaihe(p, 1, [&] { askella(p, 1); });
+}
+
+void SoitaEdellinen(Peli &p)
+{
+    Proseduuri pr(p, "Private Sub mnuEdellinen_Click()");
+    vaihe(p, 1, [&] { askella(p, -1); });
+}
+
+void VaihdaMusiikki(Peli &p)
+{
+    Proseduuri pr(p, "Private Sub mnuSM_Click()");
+    vaihe(p, 1, [&] {
+        p.musiikkiPaalla = !p.musiikkiPaalla;
+        if (p.musiikkiPaalla)
+            p.midi.soita(MusaAlias);
+        else
+            p.midi.pysayta(MusaAlias);
+    });
+}
+
+void VaihdaAanet(Peli &p)
+{
+    p.aanetPaalla = !p.aanetPaalla;
+}
+
+QString AnnaMusanRivi(const Musa &m)
+{
+    // Whole seconds, halves to the even neighbour.
+    const auto sekunnit = std::int64_t(std::nearbyint(m.pituus / 1000.0));
+    return QStringLiteral("%1, %2:%3")
+        .arg(m.nimi.left(std::max<qsizetype>(0, m.nimi.size() - 4)))
+        .arg(sekunnit / 60)
+        .arg(sekunnit % 60, 2, 10, QLatin1Char('0'));
+}
+
+void HyvaksyMusat(Peli &p, const QList<bool> &valitut)
+{
+    Proseduuri pr(p, "Private Sub cOK_Click()");
+    vaihe(p, 1, [&] {
+        for (int i = 0; i < valitut.size() && i < p.musia; ++i)
+            p.musat[i + 1].soitetaan = valitut[i];
+    });
+    vaihe(p, 2, [&] {
+        if (p.nykyinenmusa != 0 && !p.musat[p.nykyinenmusa].soitetaan) {
+            p.midi.sulje(MusaAlias);
+            p.nykyinenmusa = 0;
+        }
+    });
+}

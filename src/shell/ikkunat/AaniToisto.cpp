@@ -1,0 +1,232 @@
+#include "shell/ikkunat/AaniToisto.h"
+
+#include "shell/MidiSoitinFs.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+std::uint32_t le(const QByteArray &d, qsizetype i, int tavuja)
+{
+    std::uint32_t v = 0;
+    for (int n = tavuja - 1; n >= 0; --n)
+        v = (v << 8) | std::uint8_t(d[i + n]);
+    return v;
+}
+
+// Sample s of channel c as -1..1.
+float nayte(const WavPcm &pcm, qsizetype s, int c)
+{
+    const qsizetype i = (s * pcm.kanavia + c) * (pcm.bitteja / 8);
+    if (pcm.bitteja == 8)
+        return (std::uint8_t(pcm.data[i]) - 128) / 128.0f;
+    return std::int16_t(le(pcm.data, i, 2)) / 32768.0f;
+}
+
+QAudioFormat muoto(int taajuus, int kanavia, QAudioFormat::SampleFormat lajike)
+{
+    QAudioFormat f;
+    f.setSampleRate(taajuus);
+    f.setChannelCount(kanavia);
+    f.setSampleFormat(lajike);
+    return f;
+}
+} // namespace
+
+std::optional<WavPcm> puraWav(const QByteArray &wav)
+{
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    WavPcm pcm;
+    bool muotoLoytyi = false;
+    for (qsizetype i = 12; i + 8 <= wav.size();) {
+        const QByteArray tunnus = wav.mid(i, 4);
+        const qsizetype koko = qsizetype(le(wav, i + 4, 4));
+        const qsizetype alku = i + 8;
+        if (tunnus == "fmt " && koko >= 16 && alku + 16 <= wav.size()) {
+            const int laji = int(le(wav, alku, 2));
+            pcm.kanavia = int(le(wav, alku + 2, 2));
+            pcm.taajuus = int(le(wav, alku + 4, 4));
+            pcm.bitteja = int(le(wav, alku + 14, 2));
+            // Plain PCM, or the extensible form of it.
+            muotoLoytyi = laji == 1 || laji == 0xfffe;
+        } else if (tunnus == "data" && muotoLoytyi) {
+            if (pcm.kanavia < 1 || pcm.taajuus < 1 || (pcm.bitteja != 8 && pcm.bitteja != 16))
+                return std::nullopt;
+            const qsizetype kehys = pcm.kanavia * pcm.bitteja / 8;
+            qsizetype n = std::min(koko, wav.size() - alku);
+            n -= n % kehys;
+            pcm.data = wav.mid(alku, n);
+            return pcm;
+        }
+        i = alku + koko + (koko & 1);
+    }
+    return std::nullopt;
+}
+
+QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia)
+{
+    const qsizetype lahde = pcm.data.size() / (pcm.kanavia * pcm.bitteja / 8);
+    if (lahde == 0 || taajuus < 1 || kanavia < 1)
+        return {};
+    const qsizetype kohde = std::max<qsizetype>(1, lahde * taajuus / pcm.taajuus);
+    QByteArray tulos(kohde * kanavia * 2, Qt::Uninitialized);
+    auto *ulos = reinterpret_cast<std::int16_t *>(tulos.data());
+    const double askel = double(pcm.taajuus) / taajuus;
+    for (qsizetype s = 0; s < kohde; ++s) {
+        const double x = s * askel;
+        const qsizetype a = std::min<qsizetype>(qsizetype(x), lahde - 1);
+        const qsizetype b = std::min<qsizetype>(a + 1, lahde - 1);
+        const float t = float(x - double(a));
+        for (int c = 0; c < kanavia; ++c) {
+            const int lc = std::min(c, pcm.kanavia - 1);
+            const float v = nayte(pcm, a, lc) * (1 - t) + nayte(pcm, b, lc) * t;
+            ulos[s * kanavia + c] = std::int16_t(std::clamp(v * 32767.0f, -32768.0f, 32767.0f));
+        }
+    }
+    return tulos;
+}
+
+AaniToisto::AaniToisto(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AaniToisto::~AaniToisto()
+{
+    lopeta();
+}
+
+void AaniToisto::lopeta()
+{
+    if (sink_) {
+        sink_->stop();
+        sink_->deleteLater(); // its buffer goes with it
+        sink_ = nullptr;
+    }
+}
+
+void AaniToisto::soita(int, const QByteArray &wav)
+{
+    lopeta();
+    const auto pcm = puraWav(wav);
+    if (!pcm)
+        return;
+    const QAudioDevice laite = QMediaDevices::defaultAudioOutput();
+    if (laite.isNull())
+        return;
+
+    // The sound as it is when the device takes it, else converted to a form it takes.
+    QAudioFormat f
+        = muoto(pcm->taajuus, pcm->kanavia, pcm->bitteja == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    QByteArray data = pcm->data;
+    if (!laite.isFormatSupported(f)) {
+        f = laite.preferredFormat();
+        f.setSampleFormat(QAudioFormat::Int16);
+        if (!laite.isFormatSupported(f))
+            f = muoto(MidiSoitinFs::Taajuus, 2, QAudioFormat::Int16);
+        data = muunnaPcm(*pcm, f.sampleRate(), f.channelCount());
+    }
+
+    auto *sink = new QAudioSink(laite, f, this);
+    auto *puskuri = new QBuffer(sink);
+    puskuri->setData(data);
+    puskuri->open(QIODevice::ReadOnly);
+    connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State tila) {
+        if (tila == QAudio::IdleState)
+            sink->stop();
+    });
+    sink_ = sink;
+    sink->start(puskuri);
+}
+
+MidiToisto::MidiToisto(MidiSoitinFs &midi, QObject *parent)
+    : QObject(parent)
+    , midi_(midi)
+{
+    ajastin_.setTimerType(Qt::PreciseTimer);
+    connect(&ajastin_, &QTimer::timeout, this, [this] { tikki(); });
+    ajastin_.start(ValiMs);
+    kello_.start();
+}
+
+MidiToisto::~MidiToisto()
+{
+    suljeLaite();
+}
+
+void MidiToisto::avaaLaite()
+{
+    laiteYritetty_ = true;
+    const QAudioDevice laite = QMediaDevices::defaultAudioOutput();
+    const QAudioFormat f = muoto(MidiSoitinFs::Taajuus, 2, QAudioFormat::Int16);
+    if (laite.isNull() || !laite.isFormatSupported(f))
+        return;
+    sink_ = new QAudioSink(laite, f, this);
+    // A short buffer: a stopped piece falls silent soon, and the 20 ms ticks keep it filled.
+    sink_->setBufferSize(MidiSoitinFs::Taajuus * 4 * 150 / 1000);
+    laite_ = sink_->start();
+    if (!laite_ || sink_->error() != QAudio::NoError)
+        suljeLaite();
+}
+
+void MidiToisto::suljeLaite()
+{
+    if (sink_) {
+        sink_->stop();
+        delete sink_;
+    }
+    sink_ = nullptr;
+    laite_ = nullptr;
+}
+
+void MidiToisto::tikki()
+{
+    if (!midi_.kuuluu()) {
+        // Nothing to hear: the clock starts afresh when something plays again.
+        kello_.restart();
+        renderoity_ = 0;
+        return;
+    }
+    if (!laiteYritetty_)
+        avaaLaite();
+    if (sink_) {
+        const QAudio::Error virhe = sink_->error();
+        if (virhe == QAudio::OpenError || virhe == QAudio::IOError || virhe == QAudio::FatalError) {
+            // The device went away: go on by the clock.
+            suljeLaite();
+            kello_.restart();
+            renderoity_ = 0;
+        } else {
+            // The device's pace keeps the time.
+            const int kehyksia = int(sink_->bytesFree() / 4);
+            if (kehyksia > 0) {
+                puskuri_.resize(std::size_t(kehyksia) * 2);
+                midi_.renderoi(kehyksia, puskuri_.data());
+                laite_->write(reinterpret_cast<const char *>(puskuri_.data()), qint64(kehyksia) * 4);
+            }
+            return;
+        }
+    }
+    renderoiKellolla();
+}
+
+void MidiToisto::renderoiKellolla()
+{
+    const std::int64_t pitaisi = kello_.nsecsElapsed() * MidiSoitinFs::Taajuus / 1000000000;
+    std::int64_t kehyksia = pitaisi - renderoity_;
+    // After a long stall (a suspended machine) the music does not rush to catch up.
+    if (kehyksia > MidiSoitinFs::Taajuus) {
+        renderoity_ = pitaisi - MidiSoitinFs::Taajuus;
+        kehyksia = MidiSoitinFs::Taajuus;
+    }
+    if (kehyksia <= 0)
+        return;
+    midi_.renderoi(int(kehyksia), nullptr);
+    renderoity_ += kehyksia;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Sound output on Qt Multimedia: the wave sounds from memory, and the device the MIDI player
+// is rendered into. Without an audio device both stay silent and the game goes on; music
+// still keeps time.
+#include "core/Palvelut.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+class QAudioSink;
+class QIODevice;
+class MidiSoitinFs;
+
+// The samples of a RIFF WAVE file with uncompressed 8- or 16-bit samples.
+struct WavPcm
+{
+    int taajuus = 0;
+    int kanavia = 0;
+    int bitteja = 0;
+    QByteArray data;
+};
+std::optional<WavPcm> puraWav(const QByteArray &wav);
+// The samples as signed 16-bit at another rate and channel count (linear interpolation).
+QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia);
+
+class AaniToisto : public QObject, public Aanet
+{
+public:
+    explicit AaniToisto(QObject *parent = nullptr);
+    ~AaniToisto() override;
+    // Starts at once; a new sound cuts off the one playing. A broken file plays nothing.
+    void soita(int numero, const QByteArray &wav) override;
+
+private:
+    void lopeta();
+    QPointer<QAudioSink> sink_;
+};
+
+// Renders the MIDI player every 20 ms: into an audio sink when one opens, otherwise into
+// nothing at the pace of the monotonic clock.
+class MidiToisto : public QObject
+{
+public:
+    static constexpr int ValiMs = 20;
+
+    explicit MidiToisto(MidiSoitinFs &midi, QObject *parent = nullptr);
+    ~MidiToisto() override;
+    bool laitteella() const { return sink_ != nullptr; }
+
+private:
+    void tikki();
+    void avaaLaite();
+    void suljeLaite();
+    void renderoiKellolla();
+
+    MidiSoitinFs &midi_;
+    QTimer ajastin_;
+    QAudioSink *sink_ = nullptr;
+    QIODevice *laite_ = nullptr;
+    bool laiteYritetty_ = false;
+    QElapsedTimer kello_;
+    std::int64_t renderoity_ = 0;
+    std::vector<std::int16_t> puskuri_;
+};

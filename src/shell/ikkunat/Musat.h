@@ -1,0 +1,29 @@
+#pragma once
+// fmusat: the play-list chooser, one tick box per piece of the music list.
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+struct Peli;
+
+class Musat : public QDialog
+{
+public:
+    Musat(Peli &p, QWidget *parent = nullptr);
+    // "&Soitettavat kappaleet...": stops the game and opens the chooser modally without
+    // waiting; it closes itself on "&OK" and lets the game run again.
+    static Musat *nayta(Peli &p, QWidget *parent);
+
+    QListWidget *lMusat;
+    QPushButton *cValitse;
+    QPushButton *cTyhjenna;
+    QPushButton *cOK;
+
+    // Only "&OK" closes the chooser.
+    void reject() override {}
+
+private:
+    void asetaKaikki(bool valittu);
+    void hyvaksy();
+    Peli &p_;
+};

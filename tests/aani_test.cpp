@@ -1,0 +1,592 @@
+// The MIDI player on the real FluidSynth, the music list rules on the recorder, the wave decoder.
+#include "shell/Asetukset.h"
+#include "shell/MidiSoitinFs.h"
+#include "shell/Musiikki.h"
+#include "shell/ikkunat/AaniToisto.h"
+#include "shell/ikkunat/Musat.h"
+#include "tuki/TestiPeli.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// --- Small standard MIDI files built in memory.
+QByteArray vaihteleva(std::uint32_t v)
+{
+    QByteArray b(1, char(v & 0x7f));
+    while (v >>= 7)
+        b.prepend(char(0x80 | (v & 0x7f)));
+    return b;
+}
+
+QByteArray be(std::uint32_t v, int tavuja)
+{
+    QByteArray b;
+    for (int n = tavuja - 1; n >= 0; --n)
+        b.append(char((v >> (8 * n)) & 0xff));
+    return b;
+}
+
+struct Tapahtuma
+{
+    std::uint32_t tikki;
+    QByteArray tavut;
+};
+
+// The track ends at tick loppu, or with its last event.
+QByteArray raita(std::vector<Tapahtuma> t, std::uint32_t loppu = 0)
+{
+    QByteArray r;
+    std::uint32_t edellinen = 0;
+    for (const auto &e : t) {
+        r += vaihteleva(e.tikki - edellinen) + e.tavut;
+        edellinen = e.tikki;
+    }
+    r += vaihteleva(std::max(loppu, edellinen) - edellinen) + QByteArray("\xff\x2f\x00", 3);
+    return "MTrk" + be(quint32(r.size()), 4) + r;
+}
+
+QByteArray midi(std::vector<QByteArray> raidat, int jako = 480)
+{
+    QByteArray m
+        = "MThd" + be(6, 4) + be(raidat.size() > 1 ? 1 : 0, 2) + be(quint32(raidat.size()), 2) + be(jako, 2);
+    for (const auto &r : raidat)
+        m += r;
+    return m;
+}
+
+QByteArray tempo(int mikrosekuntia)
+{
+    return QByteArray("\xff\x51\x03", 3) + be(quint32(mikrosekuntia), 3);
+}
+QByteArray soi(int savel)
+{
+    return QByteArray("\x90", 1) + char(savel) + char(100);
+}
+QByteArray vaikene(int savel)
+{
+    return QByteArray("\x80", 1) + char(savel) + char(0);
+}
+
+// Four quarter notes at 120 per minute: 2 000 ms.
+QByteArray neljaNeljannesta()
+{
+    std::vector<Tapahtuma> t{{0, tempo(500000)}, {0, QByteArray("\xc0\x00", 2)}};
+    for (int i = 0; i < 4; ++i) {
+        t.push_back({std::uint32_t(i * 480), soi(60 + i)});
+        t.push_back({std::uint32_t(i * 480 + 400), vaikene(60 + i)});
+    }
+    return midi({raita(t, 4 * 480)});
+}
+
+// One quarter of rest at 120 per minute, then one note at 60 per minute: 500 + 1 000 ms.
+QByteArray hiljainenAlku()
+{
+    return midi({raita({{0, tempo(500000)}, {480, tempo(1000000)}, {480, soi(64)}, {960, vaikene(64)}})});
+}
+
+int voimakkuus(const std::vector<std::int16_t> &p)
+{
+    int m = 0;
+    for (auto s : p)
+        m = std::max(m, std::abs(int(s)));
+    return m;
+}
+
+// Renders ms milliseconds and tells how loud it was.
+int renderoiMs(MidiSoitinFs &m, int ms)
+{
+    const int kehyksia = MidiSoitinFs::Taajuus * ms / 1000;
+    std::vector<std::int16_t> p(std::size_t(kehyksia) * 2, 1);
+    m.renderoi(kehyksia, p.data());
+    return voimakkuus(p);
+}
+
+const QString MusaAlias = QStringLiteral("musa");
+
+} // namespace
+
+TEST(MidiSoitin, PituusTiedostonTempoista)
+{
+    // Running status, a second track longer than the first, a tempo change inside a track.
+    QByteArray juokseva = raita({{0, soi(60)}, {480, QByteArray("\x3c\x00", 2)}});
+    QByteArray pitka
+        = raita({{0, tempo(250000)}, {960, tempo(1000000)}, {1440, QByteArray("\xff\x01\x01x", 4)}});
+    const struct
+    {
+        const char *nimi;
+        QByteArray data;
+        std::int64_t pituus;
+    } tapaukset[] = {
+        {"neljä neljännestä", neljaNeljannesta(), 2000},
+        {"tempon vaihto", hiljainenAlku(), 1500},
+        {"oletustempo ja juokseva tila", midi({juokseva}), 500},
+        {"pisin raita ratkaisee", midi({juokseva, pitka}, 480), 500 + 1000},
+        {"tyhjä", QByteArray(), 0},
+        {"ei MIDI", QByteArray("RIFF....WAVEfmt "), 0},
+        {"aikakoodijako", midi({juokseva}, 0xe728), 0},
+    };
+    MidiSoitinFs m;
+    for (const auto &t : tapaukset) {
+        m.avaaData(MusaAlias, t.data);
+        EXPECT_EQ(m.pituus(MusaAlias), t.pituus) << t.nimi;
+        EXPECT_EQ(m.kohta(MusaAlias), 0) << t.nimi;
+    }
+}
+
+TEST(MidiSoitin, KatkaistuTiedostoEiKaada)
+{
+    // Every cut of a file opens as far as its whole events go, or not at all.
+    const QByteArray kokonainen
+        = midi({raita({{0, tempo(400000)}, {0, soi(60)}, {480, vaikene(60)}}),
+                raita({{0, QByteArray("\xf0\x03\x7e\x7f\xf7", 5)}, {240, soi(67)}}, 960)});
+    MidiSoitinFs m;
+    for (qsizetype n = 0; n <= kokonainen.size(); ++n) {
+        m.avaaData(MusaAlias, kokonainen.left(n));
+        EXPECT_LE(m.pituus(MusaAlias), 800) << n;
+        m.soita(MusaAlias);
+        renderoiMs(m, 5);
+    }
+    EXPECT_EQ(m.pituus(MusaAlias), 800);
+}
+
+TEST(MidiSoitin, SoittaaPysahtyyJaJatkaaSamastaKohdasta)
+{
+    ASSERT_TRUE(QFile::exists(MidiSoitinFs::oletusAanifontti())) << "timgm6mb-soundfont puuttuu";
+    MidiSoitinFs m;
+    m.avaaData(MusaAlias, neljaNeljannesta());
+    EXPECT_EQ(renderoiMs(m, 100), 0) << "avattu kappale ei soi ennen soittoa";
+    EXPECT_EQ(m.kohta(MusaAlias), 0);
+
+    m.soita(MusaAlias);
+    EXPECT_GT(renderoiMs(m, 1000), 100);
+    EXPECT_EQ(m.kohta(MusaAlias), 1000);
+
+    m.pysayta(MusaAlias);
+    renderoiMs(m, 50);
+    EXPECT_EQ(renderoiMs(m, 500), 0) << "pysäytetty kappale vaikenee";
+    EXPECT_EQ(m.kohta(MusaAlias), 1000);
+
+    m.soita(MusaAlias);
+    m.soita(MusaAlias); // a second play changes nothing
+    EXPECT_GT(renderoiMs(m, 500), 100);
+    EXPECT_EQ(m.kohta(MusaAlias), 1500);
+
+    // At the end the piece halts by itself at its length, and a play there does nothing.
+    renderoiMs(m, 1000);
+    EXPECT_EQ(m.kohta(MusaAlias), 2000);
+    EXPECT_FALSE(m.soiko(MusaAlias));
+    m.soita(MusaAlias);
+    EXPECT_FALSE(m.soiko(MusaAlias));
+
+    // A seek moves the next play; the rest of the piece still plays out.
+    m.siirry(MusaAlias, 1800);
+    m.soita(MusaAlias);
+    renderoiMs(m, 100);
+    EXPECT_EQ(m.kohta(MusaAlias), 1900);
+    m.siirry(MusaAlias, 5000);
+    EXPECT_EQ(m.kohta(MusaAlias), 2000);
+    EXPECT_FALSE(m.soiko(MusaAlias));
+}
+
+TEST(MidiSoitin, SiirtoOsuuSavelmaanTempomuutoksenJalkeen)
+{
+    MidiSoitinFs m;
+    // The note starts at 500 ms, after the tempo change: a seek to just before it brings it
+    // into the next 100 ms.
+    m.avaaData(MusaAlias, hiljainenAlku());
+    m.soita(MusaAlias);
+    EXPECT_EQ(renderoiMs(m, 100), 0);
+    m.siirry(MusaAlias, 450);
+    EXPECT_FALSE(m.soiko(MusaAlias));
+    m.soita(MusaAlias);
+    EXPECT_GT(renderoiMs(m, 100), 100);
+    EXPECT_EQ(m.kohta(MusaAlias), 550);
+}
+
+TEST(MidiSoitin, AliaksetOvatErillisetJaSuljettuOnHiljaa)
+{
+    MidiSoitinFs m;
+    const QString nuotit = QStringLiteral("nuotit");
+    m.avaaData(MusaAlias, neljaNeljannesta());
+    m.avaaData(nuotit, hiljainenAlku());
+    m.soita(MusaAlias);
+    m.soita(nuotit);
+    renderoiMs(m, 200);
+    m.pysayta(nuotit);
+    renderoiMs(m, 300);
+    EXPECT_EQ(m.kohta(MusaAlias), 500);
+    EXPECT_EQ(m.kohta(nuotit), 200);
+
+    m.sulje(MusaAlias);
+    m.sulje(MusaAlias); // closing twice is harmless
+    EXPECT_EQ(m.pituus(MusaAlias), 0);
+    EXPECT_EQ(m.kohta(MusaAlias), 0);
+    m.soita(MusaAlias);
+    m.siirry(MusaAlias, 100);
+    EXPECT_FALSE(m.soiko(MusaAlias));
+    EXPECT_EQ(m.kohta(MusaAlias), 0);
+
+    // Opening replaces what the alias held; a bad file leaves it closed.
+    m.avaaData(nuotit, neljaNeljannesta());
+    EXPECT_EQ(m.pituus(nuotit), 2000);
+    EXPECT_EQ(m.kohta(nuotit), 0);
+    m.avaa(nuotit, QStringLiteral("/ei/ole/tata.mid"));
+    EXPECT_EQ(m.pituus(nuotit), 0);
+    m.soita(QStringLiteral("loppu")); // never opened
+}
+
+TEST(MidiSoitin, IlmanAanifonttiaPitaaAjanHiljaa)
+{
+    MidiSoitinFs m(QStringLiteral("/ei/ole/aanifontti.sf2"));
+    QTemporaryDir kansio;
+    const QString polku = kansio.filePath(QStringLiteral("kappale.mid"));
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(neljaNeljannesta());
+    f.close();
+    m.avaa(MusaAlias, polku);
+    EXPECT_EQ(m.pituus(MusaAlias), 2000);
+    m.soita(MusaAlias);
+    EXPECT_EQ(renderoiMs(m, 700), 0);
+    EXPECT_EQ(m.kohta(MusaAlias), 700);
+}
+
+TEST(MidiSoitin, SoiIlmanLaitettaOmallaAjastimellaan)
+{
+    int argc = 1;
+    char nimi[] = "aani_test";
+    char *argv[] = {nimi, nullptr};
+    QApplication sovellus(argc, argv);
+    MidiSoitinFs m;
+    MidiToisto toisto(m);
+    m.avaaData(MusaAlias, neljaNeljannesta());
+    m.soita(MusaAlias);
+    QDeadlineTimer raja(10000);
+    while (m.kohta(MusaAlias) < 100 && !raja.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(m.kohta(MusaAlias), 100);
+}
+
+// --- The music list on the recorder.
+class Musalista : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(peli.kansio.path()).mkpath(QStringLiteral("ohjelma/Musiikit")));
+        musiikit = QDir(peli.kansio.filePath(QStringLiteral("ohjelma/Musiikit")));
+        peli->ohjelmakansio = peli.kansio.filePath(QStringLiteral("ohjelma"));
+        for (const char *n : {"b.mid", "A.MID", "c.mid", "lueminut.txt"}) {
+            QFile f(musiikit.filePath(QString::fromLatin1(n)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(neljaNeljannesta());
+        }
+        peli.midi.pituudet[polku("A.MID")] = 61000;
+        peli.midi.pituudet[polku("b.mid")] = 185000;
+        peli.midi.pituudet[polku("c.mid")] = 2000;
+    }
+    QString polku(const char *n) const { return musiikit.absoluteFilePath(QString::fromLatin1(n)); }
+    QStringList komennot()
+    {
+        QStringList k = peli.midi.komennot;
+        peli.midi.komennot.clear();
+        return k;
+    }
+    QString avaus(int i) { return QStringLiteral("open musa ") + peli->musat[i].tiedosto; }
+    void valitse(std::initializer_list<bool> v)
+    {
+        int i = 1;
+        for (bool b : v)
+            peli->musat[i++].soitetaan = b;
+    }
+
+    TestiPeli peli;
+    QDir musiikit;
+};
+
+TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
+{
+    peli->asetukset.tallenna(QStringLiteral("Musiikit"), polku("b.mid"), QStringLiteral("False"));
+    peli->asetukset.tallenna(QStringLiteral("MusaPituudet"), polku("c.mid"), QStringLiteral("1234"));
+    LataaMusat(*peli);
+
+    ASSERT_EQ(peli->musia, 3);
+    EXPECT_EQ(peli->musat[1].nimi, QStringLiteral("A.MID"));
+    EXPECT_EQ(peli->musat[2].nimi, QStringLiteral("b.mid"));
+    EXPECT_EQ(peli->musat[3].tiedosto, polku("c.mid"));
+    EXPECT_EQ(peli->musat[1].pituus, 61000);
+    EXPECT_EQ(peli->musat[2].pituus, 185000);
+    EXPECT_EQ(peli->musat[3].pituus, 1234) << "a stored length is not measured again";
+    EXPECT_TRUE(peli->musat[1].soitetaan);
+    EXPECT_FALSE(peli->musat[2].soitetaan);
+    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa", avaus(2), "close musa"}));
+    EXPECT_EQ(peli->asetukset.hae(QStringLiteral("MusaPituudet"), polku("b.mid"), {}),
+              QStringLiteral("185000"));
+
+    // The next run opens nothing; a deleted length is measured again.
+    peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("A.MID"));
+    LataaMusat(*peli);
+    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa"}));
+    LataaMusat(*peli);
+    EXPECT_TRUE(komennot().isEmpty());
+    EXPECT_EQ(peli->musat[1].pituus, 61000);
+}
+
+TEST_F(Musalista, IlmanKansiotaMitaanEiSoi)
+{
+    peli->ohjelmakansio = peli.kansio.filePath(QStringLiteral("ei_ole"));
+    LataaMusat(*peli);
+    EXPECT_EQ(peli->musia, 0);
+    TarkistaMusiikki(*peli);
+    SoitaSeuraava(*peli);
+    EXPECT_TRUE(komennot().isEmpty());
+    EXPECT_EQ(peli->nykyinenmusa, 0);
+}
+
+TEST_F(Musalista, ValitsemattomatEivatSoi)
+{
+    LataaMusat(*peli);
+    komennot();
+    valitse({false, false, false});
+    TarkistaMusiikki(*peli);
+    SoitaSeuraava(*peli);
+    SoitaEdellinen(*peli);
+    EXPECT_TRUE(komennot().isEmpty());
+    EXPECT_EQ(peli->nykyinenmusa, 0);
+}
+
+TEST_F(Musalista, AinoaKappaleAlkaaAlustaLoputtuaan)
+{
+    LataaMusat(*peli);
+    komennot();
+    valitse({false, true, false});
+    TarkistaMusiikki(*peli);
+    EXPECT_EQ(komennot(), (QStringList{"close musa", avaus(2), "play musa"}));
+    EXPECT_EQ(peli->nykyinenmusa, 2);
+
+    peli.midi.kohdat[MusaAlias] = 184999;
+    TarkistaMusiikki(*peli);
+    EXPECT_TRUE(komennot().isEmpty());
+    peli.midi.kohdat[MusaAlias] = 185000;
+    TarkistaMusiikki(*peli);
+    EXPECT_EQ(komennot(), (QStringList{"close musa", avaus(2), "play musa"}));
+    EXPECT_EQ(peli->nykyinenmusa, 2);
+}
+
+TEST_F(Musalista, SeuraavaJaEdellinenKiertavatSoittolistaa)
+{
+    LataaMusat(*peli);
+    komennot();
+    valitse({true, false, true});
+    VaihdaMusiikki(*peli); // off: the commands still play
+    EXPECT_EQ(komennot(), QStringList{"stop musa"});
+
+    const struct
+    {
+        void (*komento)(Peli &);
+        int odotettu;
+    } askeleet[] = {
+        {SoitaSeuraava, 1}, {SoitaSeuraava, 3}, {SoitaSeuraava, 1}, {SoitaEdellinen, 3}, {SoitaEdellinen, 1}};
+    for (const auto &a : askeleet) {
+        a.komento(*peli);
+        EXPECT_EQ(peli->nykyinenmusa, a.odotettu);
+        EXPECT_EQ(komennot(), (QStringList{"close musa", avaus(a.odotettu), "play musa"}));
+    }
+
+    // The end of a piece moves on even while music is off.
+    peli.midi.kohdat[MusaAlias] = 61000;
+    TarkistaMusiikki(*peli);
+    EXPECT_EQ(peli->nykyinenmusa, 3);
+}
+
+TEST_F(Musalista, MusiikkiPoisJaTakaisinJatkaaSamaaKappaletta)
+{
+    LataaMusat(*peli);
+    TarkistaMusiikki(*peli);
+    ASSERT_EQ(peli->nykyinenmusa, 1);
+    komennot();
+
+    VaihdaMusiikki(*peli);
+    EXPECT_FALSE(peli->musiikkiPaalla);
+    TarkistaMusiikki(*peli);
+    VaihdaMusiikki(*peli);
+    EXPECT_TRUE(peli->musiikkiPaalla);
+    EXPECT_EQ(komennot(), (QStringList{"stop musa", "play musa"}));
+    EXPECT_EQ(peli->nykyinenmusa, 1);
+
+    // Off before anything was opened: the first tick starts nothing.
+    TestiPeli toinen;
+    toinen->ohjelmakansio = peli->ohjelmakansio;
+    LataaMusat(*toinen);
+    toinen.midi.komennot.clear();
+    VaihdaMusiikki(*toinen);
+    TarkistaMusiikki(*toinen);
+    EXPECT_EQ(toinen.midi.komennot, QStringList{"stop musa"});
+}
+
+TEST_F(Musalista, ValitsijanOkPudottaaSoivanKappaleen)
+{
+    LataaMusat(*peli);
+    TarkistaMusiikki(*peli);
+    komennot();
+
+    HyvaksyMusat(*peli, {true, false, false});
+    EXPECT_TRUE(komennot().isEmpty()) << "the playing piece stayed in the list";
+    EXPECT_FALSE(peli->musat[2].soitetaan);
+
+    HyvaksyMusat(*peli, {false, false, true});
+    EXPECT_EQ(komennot(), QStringList{"close musa"});
+    EXPECT_EQ(peli->nykyinenmusa, 0);
+    TarkistaMusiikki(*peli);
+    EXPECT_EQ(komennot(), (QStringList{"close musa", avaus(3), "play musa"}));
+}
+
+TEST_F(Musalista, ValitsijaIkkuna)
+{
+    int argc = 1;
+    char nimi[] = "aani_test";
+    char *argv[] = {nimi, nullptr};
+    QApplication sovellus(argc, argv);
+    LataaMusat(*peli);
+    TarkistaMusiikki(*peli);
+    peli->musat[2].soitetaan = false;
+    peli->Paivitys = true;
+    komennot();
+
+    QPointer<Musat> f = Musat::nayta(*peli, nullptr);
+    EXPECT_FALSE(peli->Paivitys);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Soitettavat kappaleet"));
+    ASSERT_EQ(f->lMusat->count(), 3);
+    EXPECT_EQ(f->lMusat->item(1)->text(), QStringLiteral("b, 3:05"));
+    EXPECT_EQ(f->lMusat->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->lMusat->item(1)->checkState(), Qt::Unchecked);
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &esc);
+    EXPECT_TRUE(f->isVisible()) << "only OK closes the chooser";
+    f->cValitse->click();
+    EXPECT_EQ(f->lMusat->item(1)->checkState(), Qt::Checked);
+    f->cTyhjenna->click();
+    f->lMusat->item(2)->setCheckState(Qt::Checked);
+    f->cOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(peli->Paivitys);
+    EXPECT_FALSE(peli->musat[1].soitetaan);
+    EXPECT_FALSE(peli->musat[2].soitetaan);
+    EXPECT_TRUE(peli->musat[3].soitetaan);
+    EXPECT_EQ(komennot(), QStringList{"close musa"}) << "the playing piece left the list";
+}
+
+TEST(Musarivi, MinuutitJaSekunnitMillisekunneista)
+{
+    const struct
+    {
+        const char *nimi;
+        std::int32_t pituus;
+        const char *rivi;
+    } tapaukset[] = {
+        {"Kappale.mid", 185000, "Kappale, 3:05"},
+        {"Kappale.mid", 185499, "Kappale, 3:05"},
+        {"a.mid", 58500, "a, 0:58"},
+        {"a.mid", 59500, "a, 1:00"},
+        {"Pitkä nimi.MID", 0, "Pitkä nimi, 0:00"},
+        {"x", 3600000, ", 60:00"},
+    };
+    for (const auto &t : tapaukset) {
+        Musa m;
+        m.nimi = QString::fromUtf8(t.nimi);
+        m.pituus = t.pituus;
+        EXPECT_EQ(AnnaMusanRivi(m), QString::fromUtf8(t.rivi));
+    }
+}
+
+TEST(Musalista2, OikeaSoitinMittaaTiedostot)
+{
+    // LataaMusat on the real player: the stored lengths are the pieces' own.
+    TestiPeli t;
+    MidiSoitinFs soitin;
+    Peli p(t.aikataulu, t.dialogit, t.aanet, soitin, *t.asetukset);
+    QDir(t.kansio.path()).mkpath(QStringLiteral("Musiikit"));
+    p.ohjelmakansio = t.kansio.path();
+    const std::pair<const char *, QByteArray> tiedostot[] = {{"eka.mid", neljaNeljannesta()},
+                                                             {"rikki.mid", QByteArray("MThd rikki")},
+                                                             {"toka.mid", hiljainenAlku()}};
+    for (const auto &[n, d] : tiedostot) {
+        QFile f(QDir(t.kansio.filePath(QStringLiteral("Musiikit"))).filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+    }
+    LataaMusat(p);
+    ASSERT_EQ(p.musia, 3);
+    EXPECT_EQ(p.musat[1].pituus, 2000);
+    EXPECT_EQ(p.musat[2].pituus, 0);
+    EXPECT_EQ(p.musat[3].pituus, 1500);
+    EXPECT_EQ(t.asetukset->hae(QStringLiteral("MusaPituudet"), p.musat[3].tiedosto, {}),
+              QStringLiteral("1500"));
+    EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 0) << "measuring closes the alias";
+
+    // The first tick plays the first piece; when it is over the next one starts.
+    TarkistaMusiikki(p);
+    EXPECT_TRUE(soitin.soiko(QStringLiteral("musa")));
+    soitin.renderoi(MidiSoitinFs::Taajuus * 2, nullptr);
+    TarkistaMusiikki(p);
+    EXPECT_EQ(p.nykyinenmusa, 2);
+    TarkistaMusiikki(p); // the broken piece is over at once
+    EXPECT_EQ(p.nykyinenmusa, 3);
+    EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 1500);
+}
+
+// --- Wave sounds.
+QByteArray wav8(int taajuus, const QByteArray &naytteet, const QByteArray &lisaosa = {})
+{
+    auto le = [](std::uint32_t v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    QByteArray fmt
+        = le(1, 2) + le(1, 2) + le(quint32(taajuus), 4) + le(quint32(taajuus), 4) + le(1, 2) + le(8, 2);
+    QByteArray sisus = "WAVE" + QByteArray("fmt ") + le(16, 4) + fmt + lisaosa + "data"
+                       + le(quint32(naytteet.size()), 4) + naytteet;
+    return "RIFF" + le(quint32(sisus.size()), 4) + sisus;
+}
+
+TEST(Aalto, PuraJaMuunna)
+{
+    // An odd-sized chunk before the samples is skipped with its pad byte.
+    const QByteArray naytteet("\x80\xff\x00\x80", 4);
+    auto pcm = puraWav(wav8(8000, naytteet, QByteArray("LIST\x03\x00\x00\x00xyz\x00", 12)));
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->taajuus, 8000);
+    EXPECT_EQ(pcm->kanavia, 1);
+    EXPECT_EQ(pcm->bitteja, 8);
+    EXPECT_EQ(pcm->data, naytteet);
+
+    // Twice the rate in stereo: each sample twice over, halfway values between.
+    const QByteArray m = muunnaPcm(*pcm, 16000, 2);
+    ASSERT_EQ(m.size(), 8 * 2 * 2);
+    const auto *s = reinterpret_cast<const std::int16_t *>(m.constData());
+    EXPECT_EQ(s[0], 0);
+    EXPECT_EQ(s[1], 0);
+    EXPECT_NEAR(s[4], 32511, 2);  // 127/128 of full scale
+    EXPECT_NEAR(s[8], -32767, 2); // the 0 byte is the bottom
+    EXPECT_NEAR(s[2], s[4] / 2, 2);
+
+    for (const QByteArray &rikki : {QByteArray(), QByteArray("RIFF\x10\x00\x00\x00WAVEdata", 16),
+                                    wav8(0, naytteet), QByteArray("MThd")}) {
+        EXPECT_FALSE(puraWav(rikki));
+        AaniToisto a;
+        a.soita(101, rikki); // plays nothing, no crash
+    }
+}
