@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QMediaDevices>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 std::uint32_t le(const QByteArray &d, qsizetype i, int tavuja)
