@@ -178,7 +178,7 @@ def koulun_kello():
         if t < paalla and t >= seuraava:
             voima = 0.75 + 0.25 * rnd.random() + (0.15 if int(t / lyonti_vali) % 2 else 0)
             for k, (_, _, a) in enumerate(osat):
-                ampl[k] += voima * a * 0.35
+                ampl[k] += voima * a * 0.07
             kopse = 1.0
             seuraava += lyonti_vali * (1 + 0.03 * (rnd.random() - 0.5))
         v = 0.0
@@ -191,7 +191,7 @@ def koulun_kello():
         kopse *= math.exp(-1.0 / (0.003 * sr))
         if t < paalla:
             v += 0.03 * math.sin(TAU * 100 * t) ** 3
-        v = math.tanh(1.4 * v)  # a little clipping, like a small horn speaker
+        v = math.tanh(1.2 * v)  # a little clipping, like a small horn speaker
         out.append(v * verho(t, 0.004, 0.05, kesto))
     kirjoita(105, out, sr)
 
