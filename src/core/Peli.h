@@ -4,6 +4,7 @@
 #include "core/Palvelut.h"
 #include "core/Tila.h"
 #include "ending/PeliEnkat.h"
+#include "map/Karttakuvat.h"
 #include "map/Nakymakuvat.h"
 
 #include <QHash>
@@ -34,6 +35,8 @@ struct Peli : Tila
 
     // The map view's pictures (src/map/Piirto).
     Nakymakuvat nakymakuvat;
+    // The floor pictures and the player's sprite that the walking tests read (src/map/Kavely).
+    Karttakuvat karttakuvat;
 
     // Scenes and checks that other parts of the game provide; each part sets its own when the
     // program starts. The map's buttons and the game flow call them when they are set.

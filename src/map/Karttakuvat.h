@@ -1,0 +1,16 @@
+#pragma once
+// The floor pictures the map walks on and draws on, and the player's current sprite. The
+// walking tests read these pixels directly, so everything here is kept in Format_RGB32.
+#include "core/Taulu.h"
+
+#include <QImage>
+
+struct Karttakuvat
+{
+    // pKarttaT(1), pKarttaT(2): live pictures; every figure is drawn onto its floor here.
+    Taulu<QImage, 1, 2> pKarttaT;
+    // The same floors as loaded from kartta1.gif and kartta2.gif, for clearing the drawings.
+    Taulu<QImage, 1, 2> pohja;
+    // The player's present 32 x 32 figure on black (black = not part of the figure).
+    QImage pSprite;
+};
