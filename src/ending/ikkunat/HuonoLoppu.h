@@ -1,0 +1,32 @@
+#pragma once
+// floppuhuono: the bad ending in its three modes (failed year, dried out, late). Explains
+// what went wrong and offers a new game or the end of the program.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class PaaIkkuna;
+struct Peli;
+
+class HuonoLoppuIkkuna : public QDialog
+{
+public:
+    HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi);
+
+    int moodi() const { return moodi_; }
+    // "Uusi peli": hidden (closed with the other windows later), then a fresh game.
+    void uusiPeli();
+    // "Sulje peli": the program ends at once.
+    void suljePeli();
+    void reject() override {}
+
+    QLabel *Image3 = nullptr;
+    QLabel *lTeksti = nullptr;
+    QPushButton *Command2 = nullptr; // "Uusi peli"
+    QPushButton *Command1 = nullptr; // "Sulje peli"
+
+private:
+    Peli &p_;
+    PaaIkkuna &paa_;
+    int moodi_;
+};

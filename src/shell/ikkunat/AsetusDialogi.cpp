@@ -1,0 +1,96 @@
+#include "shell/ikkunat/AsetusDialogi.h"
+
+#include "core/Peli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QGroupBox *kehys(const QString &otsikko, QWidget *parent)
+{
+    auto *g = new QGroupBox(otsikko, parent);
+    // Only the frame's title is bold, not what it holds.
+    g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"));
+    return g;
+}
+} // namespace
+
+AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , p_(p)
+{
+    setObjectName(QStringLiteral("fasetukset"));
+    setWindowTitle(QStringLiteral("Muut asetukset"));
+    setModal(true);
+
+    auto *pino = new QVBoxLayout(this);
+    QGroupBox *nopeus = kehys(QStringLiteral("Pelin nopeus"), this);
+    auto *np = new QVBoxLayout(nopeus);
+    const QString nopeudet[] = {QStringLiteral("Tavallinen"), QStringLiteral("Kaksinkertainen"),
+                                QStringLiteral("Kolminkertainen")};
+    for (int i = 0; i < 3; ++i) {
+        oPN[i] = new QRadioButton(nopeudet[i], nopeus);
+        oPN[i]->setObjectName(QStringLiteral("oPN%1").arg(i));
+        np->addWidget(oPN[i]);
+    }
+    pino->addWidget(nopeus);
+
+    QGroupBox *grafiikka = kehys(QStringLiteral("Grafiikka-asetukset"), this);
+    auto *gp = new QVBoxLayout(grafiikka);
+    chNSE = new QCheckBox(QStringLiteral("Näytä siirtymäefektit"), grafiikka);
+    chNSE->setObjectName(QStringLiteral("chNSE"));
+    chNVT = new QCheckBox(QStringLiteral("Näytä väriliuku taustalla"), grafiikka);
+    chNVT->setObjectName(QStringLiteral("chNVT"));
+    gp->addWidget(chNSE);
+    gp->addWidget(chNVT);
+    pino->addWidget(grafiikka);
+
+    QGroupBox *euro = kehys(QStringLiteral("Euromerkki"), this);
+    auto *ep = new QHBoxLayout(euro);
+    ep->addWidget(new QLabel(QStringLiteral("Euromerkki:"), euro));
+    ceuromerkki = new QComboBox(euro);
+    ceuromerkki->setObjectName(QStringLiteral("ceuromerkki"));
+    ceuromerkki->addItems({QStringLiteral("€"), QStringLiteral("e")});
+    ep->addWidget(ceuromerkki);
+    ep->addStretch(1);
+    pino->addWidget(euro);
+
+    cOK = new QPushButton(QStringLiteral("OK"), this);
+    cOK->setObjectName(QStringLiteral("cOK"));
+    cOK->setDefault(true);
+    connect(cOK, &QPushButton::clicked, this, &AsetusDialogi::accept);
+    auto *napit = new QHBoxLayout;
+    napit->addStretch(1);
+    napit->addWidget(cOK);
+    pino->addLayout(napit);
+
+    // Load: the present values.
+    ceuromerkki->setCurrentIndex(p_.euromerkki == QStringLiteral("€") ? 0 : 1);
+    chNSE->setChecked(p_.onkonse);
+    chNVT->setChecked(p_.onkonvt);
+    chNVT->setEnabled(p_.varisyvyys >= 32);
+    oPN[std::clamp(p_.pelinopeus, 1, 3) - 1]->setChecked(true);
+
+    setFixedSize(std::max(301, sizeHint().width()), std::max(223, sizeHint().height()));
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void AsetusDialogi::accept()
+{
+    p_.euromerkki = ceuromerkki->currentText();
+    p_.onkonse = chNSE->isChecked();
+    p_.onkonvt = chNVT->isChecked();
+    for (int i = 0; i < 3; ++i)
+        if (oPN[i]->isChecked())
+            p_.pelinopeus = i + 1;
+    p_.Paivitys = true;
+    QDialog::accept();
+}

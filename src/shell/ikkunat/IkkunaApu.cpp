@@ -1,0 +1,61 @@
+#include "shell/ikkunat/IkkunaApu.h"
+
+#include <QImageReader>
+#include <QMdiSubWindow>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char *const TagiOminaisuus = "tagi";
+}
+
+QPixmap lataaKuva(const QStringList &polut)
+{
+    for (const QString &polku : polut) {
+        QPixmap p(polku);
+        if (!p.isNull())
+            return p;
+    }
+    return {};
+}
+
+QPixmap bittikartta(int numero)
+{
+    const QString n = QString::number(numero);
+    return lataaKuva({QStringLiteral(":/bitmap/") + n, QStringLiteral(":/kuva/") + n});
+}
+
+QPixmap kuvake(int numero)
+{
+    return lataaKuva({QStringLiteral(":/icon/") + QString::number(numero)});
+}
+
+QCursor kasiKursori()
+{
+    static const QCursor kursori = [] {
+        QImageReader lukija(QStringLiteral(":/cursor/101"));
+        const QImage kuva = lukija.read();
+        if (kuva.isNull())
+            return QCursor(Qt::PointingHandCursor);
+        // The finger tip of the hand points at the top left quarter.
+        return QCursor(QPixmap::fromImage(kuva), kuva.width() / 4, 0);
+    }();
+    return kursori;
+}
+
+void asetaTagi(QWidget *ikkuna, const QString &tagi)
+{
+    ikkuna->setProperty(TagiOminaisuus, tagi);
+}
+
+QString tagi(const QWidget *ikkuna)
+{
+    if (!ikkuna)
+        return {};
+    const QVariant oma = ikkuna->property(TagiOminaisuus);
+    if (oma.isValid())
+        return oma.toString();
+    if (auto *kehys = qobject_cast<const QMdiSubWindow *>(ikkuna); kehys && kehys->widget())
+        return kehys->widget()->property(TagiOminaisuus).toString();
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers the game's windows share: pictures from the built-in resources with a
+// fallback, the hand cursor, the "nounload" tag, and twips.
+#include <QCursor>
+#include <QPixmap>
+#include <QStringList>
+
+class QWidget;
+
+// The first of the resource paths that loads; a null pixmap when none does.
+QPixmap lataaKuva(const QStringList &polut);
+// Bitmap resource `numero` (":/bitmap/N", or ":/kuva/N" where the illustrations lie).
+QPixmap bittikartta(int numero);
+// Icon resource `numero` (":/icon/N").
+QPixmap kuvake(int numero);
+// Cursor resource 101, the hand; the system's pointing hand when the resource is missing.
+QCursor kasiKursori();
+
+// Windows tagged "nounload" survive the closing commands. The tag is kept on the window's
+// own widget (the content of an MDI child); tagi() looks there and on the frame around it.
+void asetaTagi(QWidget *ikkuna, const QString &tagi);
+QString tagi(const QWidget *ikkuna);
+inline bool onNounload(const QWidget *ikkuna)
+{
+    return tagi(ikkuna) == QLatin1String("nounload");
+}
+
+// The design's sizes are in twips; the game runs at 15 twips a pixel.
+constexpr int twipeista(int twips)
+{
+    return twips / 15;
+}

@@ -1,0 +1,862 @@
+#include "shell/ikkunat/PaaIkkuna.h"
+
+#include "core/Aika.h"
+#include "core/Haut.h"
+#include "core/Peli.h"
+#include "core/Virhe.h"
+#include "core/ikkunat/Lukujarjestys.h"
+#include "ending/ikkunat/HuonoLoppu.h"
+#include "ending/ikkunat/Parhaat.h"
+#include "info/ikkunat/TietoaPelista.h"
+#include "shell/Asetukset.h"
+#include "shell/ikkunat/Alkuvalikko.h"
+#include "shell/ikkunat/AsetusDialogi.h"
+#include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/Lataus.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QColor TaustaVari(0x00, 0x00, 0x40); // the dark blue behind the windows
+
+// pKello: the analog clock of the status strip.
+class KelloKuva : public QWidget
+{
+public:
+    KelloKuva(Peli &p, QWidget *parent)
+        : QWidget(parent)
+        , p_(p)
+    {
+        setFixedSize(33, 33);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const double c = width() / 2.0 * 0.9;
+        const QPointF keski(c, c);
+        g.setPen(QPen(Qt::black, 2));
+        g.setBrush(Qt::white);
+        g.drawEllipse(keski, c / 1.1, c / 1.1);
+        const double s = Aika::sekunti(p_.aika);
+        const double m = Aika::minuutti(p_.aika);
+        const double h = Aika::tunti(p_.aika);
+        g.setPen(QPen(Qt::black, 1));
+        auto osoitin = [&](double a) {
+            g.drawLine(keski, QPointF(c + std::sin(a) * c / 1.2, c - std::cos(a) * c / 1.2));
+        };
+        osoitin(2 * M_PI / 60 * (m + s / 60));
+        osoitin(2 * M_PI / 12 * (h + m / 60));
+        g.setPen(Qt::NoPen);
+        g.setBrush(Qt::black);
+        g.drawEllipse(keski, 1.2, 1.2);
+    }
+
+private:
+    Peli &p_;
+};
+
+// The status strip's icons when the picture resources are missing: a mug (201 red, 202 grey),
+// a bell (205 red, 206 grey) and the fast-forward arrows.
+QPixmap piirrettyKuvake(int numero)
+{
+    QPixmap k(32, 32);
+    k.fill(Qt::transparent);
+    QPainter g(&k);
+    g.setRenderHint(QPainter::Antialiasing);
+    const bool punainen = numero == 201 || numero == 205;
+    const QColor vari = punainen ? QColor(210, 30, 30) : QColor(120, 120, 120);
+    g.setPen(QPen(vari.darker(150), 1.5));
+    g.setBrush(vari);
+    if (numero == 201 || numero == 202) {
+        g.drawRoundedRect(QRectF(7, 8, 15, 18), 2, 2);
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(vari.darker(150), 3));
+        g.drawArc(QRectF(17, 12, 10, 10), -90 * 16, 180 * 16);
+    } else if (numero == 205 || numero == 206) {
+        QPainterPath kello;
+        kello.moveTo(16, 5);
+        kello.cubicTo(8, 5, 9, 16, 6, 23);
+        kello.lineTo(26, 23);
+        kello.cubicTo(23, 16, 24, 5, 16, 5);
+        g.drawPath(kello);
+        g.drawEllipse(QPointF(16, 26), 3, 3);
+    } else {
+        g.setBrush(QColor(40, 110, 40));
+        g.setPen(Qt::NoPen);
+        for (int x : {5, 16})
+            g.drawPolygon(QPolygonF({QPointF(x, 8), QPointF(x + 11, 16), QPointF(x, 24)}));
+    }
+    return k;
+}
+
+QPixmap tilarivinKuvake(int numero)
+{
+    const QPixmap k = kuvake(numero);
+    return k.isNull() ? piirrettyKuvake(numero) : k;
+}
+
+void avaaOsoite(const char *osoite)
+{
+    // Nothing is reported when the system has no browser.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(osoite)));
+}
+
+} // namespace
+
+PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
+    : QMainWindow(parent)
+    , p_(p)
+{
+    setObjectName(QStringLiteral("mdimain"));
+    setWindowTitle(QStringLiteral("Tolvakko"));
+    asetaTagi(this, QStringLiteral("nounload"));
+    lopetus = [] { QCoreApplication::exit(0); };
+
+    auto *keski = new QWidget(this);
+    auto *pino = new QVBoxLayout(keski);
+    pino->setContentsMargins(0, 0, 0, 0);
+    pino->setSpacing(0);
+    teeTilarivi();
+    pino->addWidget(pTausta);
+    alue_ = new QMdiArea(keski);
+    alue_->setObjectName(QStringLiteral("alue"));
+    alue_->setBackground(TaustaVari);
+    alue_->installEventFilter(this);
+    pino->addWidget(alue_, 1);
+    setCentralWidget(keski);
+    teeValikot();
+    // Until the first clock tick: the icons grey, money and friendship "-".
+    paivitaTilarivi();
+
+    // Load handler: the game menus wait for a game; the gradient setting is read once.
+    muutaMenut(false);
+    lueVariliuku(p_);
+    paivitaTausta();
+}
+
+PaaIkkuna::~PaaIkkuna()
+{
+    if (p_.nakyma == this)
+        p_.nakyma = nullptr;
+}
+
+// --- Building
+
+QAction *PaaIkkuna::lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain)
+{
+    QAction *a = m->addAction(teksti);
+    a->setObjectName(nimi);
+    if (!pikanappain.isEmpty())
+        a->setShortcut(pikanappain);
+    return a;
+}
+
+QMenu *PaaIkkuna::lisaaValikko(QMenu *isa, const QString &nimi, const QString &teksti)
+{
+    QMenu *m = isa ? isa->addMenu(teksti) : menuBar()->addMenu(teksti);
+    m->setObjectName(nimi);
+    m->menuAction()->setObjectName(nimi);
+    return m;
+}
+
+void PaaIkkuna::tyhjaKohta(QMenu *m, const QString &teksti)
+{
+    m->clear();
+    m->addAction(teksti)->setEnabled(false);
+}
+
+void PaaIkkuna::teeValikot()
+{
+    // &Peli
+    QMenu *peli = lisaaValikko(nullptr, QStringLiteral("mnuPeli"), QStringLiteral("&Peli"));
+    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"), Qt::Key_F2), &QAction::triggered, this,
+            [this] {
+                naytaKartta();
+                if (komennot_)
+                    komennot_->uusiPeli(0);
+            });
+    connect(lisaa(peli, QStringLiteral("mnuPysayta"), QStringLiteral("&Pysäytä"), Qt::Key_F3), &QAction::triggered,
+            this, &PaaIkkuna::pysaytaTaiJatka);
+    peli->addSeparator();
+    lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."), Qt::Key_F4);
+    lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), Qt::Key_F5);
+    peli->addSeparator();
+    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("&Parhaat arvosanat...")), &QAction::triggered,
+            this, &PaaIkkuna::avaaParhaat);
+    peli->addSeparator();
+    connect(lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje")), &QAction::triggered, this,
+            &QWidget::close);
+
+    // &Näytä
+    QMenu *nayta = lisaaValikko(nullptr, QStringLiteral("mnuNayta"), QStringLiteral("&Näytä"));
+    connect(lisaa(nayta, QStringLiteral("mnuLJ"), QStringLiteral("&Lukujärjestys"), QKeySequence(Qt::CTRL | Qt::Key_F1)),
+            &QAction::triggered, this, &PaaIkkuna::naytaLukujarjestys);
+    lisaa(nayta, QStringLiteral("mnuPohja"), QStringLiteral("&Koulun pohjapiirros"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    QMenu *huone = lisaaValikko(nayta, QStringLiteral("mnuHuone"), QStringLiteral("&Huone"));
+    lisaa(huone, QStringLiteral("mnuKHuoneet"), QStringLiteral("&Kaikki huoneet"), QKeySequence(Qt::CTRL | Qt::Key_F3));
+    huone->addSeparator();
+    QMenu *luokka = lisaaValikko(huone, QStringLiteral("mnuHLuokka"), QStringLiteral("&Luokka"));
+    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH100"), QStringLiteral("&100+")), QStringLiteral("(ei luokkia)"));
+    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH200"), QStringLiteral("&200+")), QStringLiteral("(ei luokkia)"));
+    // The other rooms follow the class menu directly in "&Huone"; they sit behind this marker.
+    huone->addSeparator()->setObjectName(QStringLiteral("mnuHuoneM"));
+    huone->addAction(QStringLiteral("(ei muita huoneita)"))->setEnabled(false);
+    QMenu *oppilas = lisaaValikko(nayta, QStringLiteral("mnuPelihahmo"), QStringLiteral("&Oppilas"));
+    lisaa(oppilas, QStringLiteral("mnuOKaikki"), QStringLiteral("&Kaikki oppilaat"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    oppilas->addSeparator()->setObjectName(QStringLiteral("mnuHahmot"));
+    oppilas->addAction(QStringLiteral("(ei oppilaita)"))->setEnabled(false);
+    QMenu *opettaja = lisaaValikko(nayta, QStringLiteral("mnuOpettaja"), QStringLiteral("O&pettaja"));
+    lisaa(opettaja, QStringLiteral("mnuKOpettajat"), QStringLiteral("&Kaikki opettajat"),
+          QKeySequence(Qt::CTRL | Qt::Key_F6));
+    opettaja->addSeparator()->setObjectName(QStringLiteral("mnuOpettajat"));
+    opettaja->addAction(QStringLiteral("(ei opettajia)"))->setEnabled(false);
+
+    // &Asetukset
+    QMenu *asetukset = lisaaValikko(nullptr, QStringLiteral("mnuAsetukset"), QStringLiteral("&Asetukset"));
+    QAction *aani = lisaa(asetukset, QStringLiteral("mnuAani"), QStringLiteral("&Soita äänet"));
+    aani->setCheckable(true);
+    QMenu *musiikki = lisaaValikko(asetukset, QStringLiteral("mnuMusiikki"), QStringLiteral("&Musiikki"));
+    QAction *sm = lisaa(musiikki, QStringLiteral("mnuSM"), QStringLiteral("Soita &musiikki"));
+    sm->setCheckable(true);
+    musiikki->addSeparator();
+    lisaa(musiikki, QStringLiteral("mnuSKappaleet"), QStringLiteral("&Soitettavat kappaleet..."));
+    musiikki->addSeparator();
+    lisaa(musiikki, QStringLiteral("mnumusEdellinen"), QStringLiteral("&Edellinen"), Qt::Key_F11);
+    lisaa(musiikki, QStringLiteral("mnumusSeuraava"), QStringLiteral("Se&uraava"), Qt::Key_F12);
+    asetukset->addSeparator();
+    connect(lisaa(asetukset, QStringLiteral("mnuMAsetukset"), QStringLiteral("&Muut asetukset...")),
+            &QAction::triggered, this, &PaaIkkuna::avaaAsetukset);
+    connect(asetukset, &QMenu::aboutToShow, this, &PaaIkkuna::paivitaValintamerkit);
+    connect(musiikki, &QMenu::aboutToShow, this, &PaaIkkuna::paivitaValintamerkit);
+
+    // &Ikkuna
+    QMenu *ikkuna = lisaaValikko(nullptr, QStringLiteral("mnuIkkuna"), QStringLiteral("&Ikkuna"));
+    connect(lisaa(ikkuna, QStringLiteral("mnuSuljeValittu"), QStringLiteral("Sulje &valittu")), &QAction::triggered,
+            this, [this] {
+                QMdiSubWindow *w = alue_->activeSubWindow();
+                if (w && !onNounload(w))
+                    w->close();
+            });
+    connect(lisaa(ikkuna, QStringLiteral("mnuSuljekaikki"), QStringLiteral("Sulje &kaikki")), &QAction::triggered,
+            this, &PaaIkkuna::suljeKaikki);
+    connect(lisaa(ikkuna, QStringLiteral("mnuAktivoiPI"), QStringLiteral("&Aktivoi pääikkuna")), &QAction::triggered,
+            this, &PaaIkkuna::AktivoiPaaIkkuna);
+    connect(ikkuna, &QMenu::aboutToShow, this, &PaaIkkuna::paivitaIkkunalista);
+
+    // &Ohje
+    QMenu *ohje = lisaaValikko(nullptr, QStringLiteral("mnuOhje"), QStringLiteral("&Ohje"));
+    connect(lisaa(ohje, QStringLiteral("mnuOAiheet"), QStringLiteral("&Tolvakko -ohje..."), Qt::Key_F1),
+            &QAction::triggered, this, &PaaIkkuna::NaytaOhje);
+    ohje->addSeparator();
+    QMenu *internet = lisaaValikko(ohje, QStringLiteral("mnuInternet"), QStringLiteral("&Internetissä"));
+    connect(lisaa(internet, QStringLiteral("mnuIOIK"), QStringLiteral("&Tolvakko")), &QAction::triggered, this,
+            [] { avaaOsoite(Osoitteet::TekijanSivulla); });
+    connect(lisaa(internet, QStringLiteral("mnuIRuda"), QStringLiteral("&Haprakko")), &QAction::triggered, this,
+            [] { avaaOsoite(Osoitteet::Tekija); });
+    ohje->addSeparator();
+    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")), &QAction::triggered, this,
+            &PaaIkkuna::avaaTiedot);
+
+    // Commands whose windows live elsewhere wait until someone wires them.
+    for (const char *nimi : {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuOKaikki", "mnuKOpettajat",
+                             "mnuAani", "mnuSM", "mnuSKappaleet", "mnumusEdellinen", "mnumusSeuraava"})
+        toiminto(QString::fromLatin1(nimi))->setEnabled(false);
+    paivitaValintamerkit();
+}
+
+void PaaIkkuna::teeTilarivi()
+{
+    pTausta = new QWidget(this);
+    pTausta->setObjectName(QStringLiteral("pTausta"));
+    pTausta->setFixedHeight(37);
+    pTausta->setAutoFillBackground(true);
+    auto *rivi = new QHBoxLayout(pTausta);
+    rivi->setContentsMargins(4, 2, 5, 2);
+    rivi->setSpacing(8);
+
+    QFont lihava = font();
+    lihava.setBold(true);
+    auto uusiLabel = [&](const QString &nimi, bool vahva) {
+        auto *l = new QLabel(pTausta);
+        l->setObjectName(nimi);
+        if (vahva)
+            l->setFont(lihava);
+        return l;
+    };
+
+    pKello = new KelloKuva(p_, pTausta);
+    pKello->setObjectName(QStringLiteral("pKello"));
+    rivi->addWidget(pKello);
+    lKello = uusiLabel(QStringLiteral("lKello"), true);
+    lKello->setMinimumWidth(130);
+    rivi->addWidget(lKello);
+    iJuomaV = uusiLabel(QStringLiteral("iJuomaV"), false);
+    rivi->addWidget(iJuomaV);
+    iAikaV = uusiLabel(QStringLiteral("iAikaV"), false);
+    iAikaV->installEventFilter(this);
+    rivi->addWidget(iAikaV);
+    iEteen = uusiLabel(QStringLiteral("iEteen"), false);
+    const QPixmap eteen = lataaKuva({QStringLiteral(":/icon/eteen"), QStringLiteral(":/bitmap/eteen")});
+    iEteen->setPixmap(eteen.isNull() ? piirrettyKuvake(0) : eteen);
+    iEteen->setToolTip(QStringLiteral("Nopeuta peliä"));
+    iEteen->setCursor(kasiKursori());
+    iEteen->installEventFilter(this);
+    iEteen->hide();
+    rivi->addWidget(iEteen);
+    lRahat = uusiLabel(QStringLiteral("lRahat"), true);
+    lRahat->setMinimumWidth(110);
+    rivi->addWidget(lRahat);
+    lKappaleenNimi = uusiLabel(QStringLiteral("lKappaleenNimi"), false);
+    lKappaleenNimi->hide();
+    rivi->addWidget(lKappaleenNimi);
+    lValit = uusiLabel(QStringLiteral("lValit"), true);
+    rivi->addWidget(lValit);
+    rivi->addStretch(1);
+    logo = uusiLabel(QStringLiteral("logo"), false);
+    const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo"), QStringLiteral(":/bitmap/logo")});
+    if (logokuva.isNull()) {
+        QFont f = font();
+        f.setBold(true);
+        f.setItalic(true);
+        f.setPointSizeF(f.pointSizeF() * 1.5);
+        logo->setFont(f);
+        logo->setText(QStringLiteral("<span style='color:#1a3c8c'>Tolvakko</span>"));
+    } else {
+        logo->setPixmap(logokuva.scaledToHeight(std::min(logokuva.height(), 33), Qt::SmoothTransformation));
+    }
+    logo->setToolTip(QStringLiteral("Tolvakko Internetissä"));
+    logo->setCursor(kasiKursori());
+    logo->installEventFilter(this);
+    rivi->addWidget(logo);
+}
+
+// --- Windows in the MDI area
+
+QMdiSubWindow *PaaIkkuna::lisaaIkkuna(QWidget *ikkuna, bool kiintea)
+{
+    Qt::WindowFlags liput = Qt::SubWindow;
+    if (kiintea)
+        liput |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                 | Qt::WindowMinimizeButtonHint;
+    QMdiSubWindow *kehys = alue_->addSubWindow(ikkuna, liput);
+    if (!onNounload(ikkuna))
+        kehys->setAttribute(Qt::WA_DeleteOnClose);
+    if (kiintea) {
+        kehys->adjustSize();
+        kehys->setFixedSize(kehys->sizeHint());
+    }
+    return kehys;
+}
+
+QMdiSubWindow *PaaIkkuna::asetaKartta(QWidget *kartta)
+{
+    kartta_ = kartta;
+    if (kartta->objectName().isEmpty())
+        kartta->setObjectName(QStringLiteral("fmain"));
+    asetaTagi(kartta, QStringLiteral("nounload"));
+    QMdiSubWindow *kehys = alue_->addSubWindow(
+        kartta, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    kehys->hide();
+    return kehys;
+}
+
+void PaaIkkuna::naytaKartta()
+{
+    if (!kartta_)
+        return;
+    QWidget *kehys = kartta_->parentWidget();
+    kehys->show();
+    kartta_->show();
+    KeskitaIkkuna(kartta_);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(kehys))
+        alue_->setActiveSubWindow(sub);
+}
+
+void PaaIkkuna::naytaAlkuvalikko()
+{
+    muutaMenut(false);
+    if (!alkuvalikko_) {
+        alkuvalikko_ = new Alkuvalikko(p_, *this);
+        QMdiSubWindow *kehys = alue_->addSubWindow(alkuvalikko_, Qt::SubWindow | Qt::FramelessWindowHint);
+        kehys->setAttribute(Qt::WA_DeleteOnClose);
+        kehys->setMinimumSize(1, 1);
+    }
+    alkuvalikko_->aktivoi();
+}
+
+QList<QWidget *> PaaIkkuna::avoimetIkkunat() const
+{
+    QList<QWidget *> ikkunat;
+    for (QMdiSubWindow *w : alue_->subWindowList())
+        ikkunat << w;
+    // Dialogs of the game (the endings, the lists) count as open windows too.
+    for (QDialog *d : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        ikkunat << d;
+    return ikkunat;
+}
+
+QWidget *PaaIkkuna::etsiIkkuna(const QString &nimi) const
+{
+    for (QMdiSubWindow *w : alue_->subWindowList())
+        if (w->widget() && w->widget()->objectName() == nimi)
+            return w;
+    return nullptr;
+}
+
+void PaaIkkuna::suljeKaikki()
+{
+    for (QWidget *w : avoimetIkkunat())
+        if (!onNounload(w))
+            w->close();
+}
+
+void PaaIkkuna::suljeIhanKaikki()
+{
+    for (QWidget *w : avoimetIkkunat()) {
+        if (!onNounload(w))
+            w->close();
+        else
+            w->hide();
+    }
+}
+
+void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
+{
+    if (!ikkuna)
+        return;
+    QWidget *kehys = ikkuna;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(ikkuna->parentWidget()))
+        kehys = sub;
+    if (qobject_cast<QMdiSubWindow *>(kehys)) {
+        const QSize tila = alue_->viewport()->size();
+        kehys->move((tila.width() - kehys->width()) / 2, (tila.height() - kehys->height()) / 2);
+    } else {
+        const QRect oma = frameGeometry();
+        kehys->move(oma.x() + (oma.width() - kehys->frameGeometry().width()) / 2,
+                    oma.y() + (oma.height() - kehys->frameGeometry().height()) / 2);
+    }
+}
+
+void PaaIkkuna::AktivoiPaaIkkuna()
+{
+    Proseduuri pr(p_, "Public Sub AktivoiPaaIkkuna()");
+    vaihe(p_, 1, [&] {
+        QWidget *w = nullptr;
+        if (p_.huone == 0)
+            w = kartta_ ? kartta_->parentWidget() : nullptr;
+        else if (p_.huone > 100)
+            w = etsiIkkuna(QStringLiteral("fot"));
+        else if (p_.huone == 6)
+            w = etsiIkkuna(QStringLiteral("fkoris"));
+        else if (p_.huone == 5)
+            w = etsiIkkuna(QStringLiteral("frkanslia"));
+        else
+            return;
+        auto *sub = qobject_cast<QMdiSubWindow *>(w);
+        if (!sub || !sub->isVisible())
+            throw AjoVirhe(Virhenro::Yleinen, "Piilotettua ikkunaa ei voi aktivoida");
+        alue_->setActiveSubWindow(sub);
+        sub->raise();
+    });
+}
+
+bool PaaIkkuna::NappaimistoK(int nappain, QWidget *ikkuna)
+{
+    switch (nappain) {
+    case Qt::Key_Escape:
+        if (ikkuna && !onNounload(ikkuna)) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(ikkuna->parentWidget()))
+                sub->close();
+            else
+                ikkuna->close();
+        }
+        return true;
+    case Qt::Key_Delete:
+        suljeKaikki();
+        return true;
+    case Qt::Key_Home:
+        AktivoiPaaIkkuna();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NappaimistoK(int nappain, QWidget *ikkuna)
+{
+    for (QWidget *w = ikkuna; w; w = w->parentWidget())
+        if (auto *paa = qobject_cast<PaaIkkuna *>(w))
+            return paa->NappaimistoK(nappain, ikkuna);
+    return false;
+}
+
+void PaaIkkuna::NaytaOhje()
+{
+    const QString polku = QDir(p_.ohjelmakansio).filePath(QStringLiteral("tvk.html"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+}
+
+void PaaIkkuna::naytaLukujarjestys()
+{
+    if (!lukujarjestys_) {
+        auto *lj = new Lukujarjestys(p_);
+        lukujarjestys_ = lj;
+        lisaaIkkuna(lj);
+    }
+    QWidget *kehys = lukujarjestys_->parentWidget();
+    kehys->show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(kehys))
+        alue_->setActiveSubWindow(sub);
+    lukujarjestys_->setFocus();
+}
+
+// --- Menus
+
+QAction *PaaIkkuna::toiminto(const QString &nimi) const
+{
+    for (QAction *a : menuBar()->findChildren<QAction *>())
+        if (a->objectName() == nimi)
+            return a;
+    for (QMenu *m : menuBar()->findChildren<QMenu *>())
+        if (m->objectName() == nimi)
+            return m->menuAction();
+    return nullptr;
+}
+
+QMenu *PaaIkkuna::valikko(const QString &nimi) const
+{
+    return menuBar()->findChild<QMenu *>(nimi);
+}
+
+void PaaIkkuna::kytke(const QString &nimi, std::function<void()> f)
+{
+    QAction *a = toiminto(nimi);
+    if (!a)
+        return;
+    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+        f();
+        paivitaValintamerkit();
+    });
+    kytketyt_.insert(nimi);
+    if (nimi != QLatin1String("mnuLataa") && nimi != QLatin1String("mnuTallenna"))
+        a->setEnabled(true);
+    else
+        a->setEnabled(p_.tilarivi.tallennusKaytossa);
+}
+
+void PaaIkkuna::teeHahmoValikko()
+{
+    // Any failure here leaves the menus as they were.
+    hiljaa([&] {
+        auto kohta = [](QMenu *m, QAction *ennen, const QString &teksti, std::function<void()> f) {
+            QAction *a = new QAction(teksti, m);
+            m->insertAction(ennen, a);
+            a->setEnabled(bool(f));
+            QObject::connect(a, &QAction::triggered, m, [f] { if (f) f(); });
+        };
+        auto huoneelle = [this](const QString &nimi) -> std::function<void()> {
+            if (!naytaHuone)
+                return {};
+            return [this, nimi] { naytaHuone(AnnaHuoneenIndeksi(p_, nimi)); };
+        };
+        // Drops the items after the marker (or all of a plain submenu).
+        auto tyhjenna = [](QMenu *m, QAction *merkki) {
+            bool ohi = merkki == nullptr;
+            for (QAction *a : m->actions()) {
+                if (ohi)
+                    m->removeAction(a), a->deleteLater();
+                else if (a == merkki)
+                    ohi = true;
+            }
+        };
+
+        QMenu *oppilas = valikko(QStringLiteral("mnuPelihahmo"));
+        QAction *hMerkki = toiminto(QStringLiteral("mnuHahmot"));
+        tyhjenna(oppilas, hMerkki);
+        for (int i = 0; i <= p_.hahmoja; ++i) {
+            std::function<void()> f;
+            if (naytaHahmo)
+                f = [this, i] { naytaHahmo(i); };
+            kohta(oppilas, nullptr, AnnaHahmonNimi(p_, i), f);
+        }
+
+        QMenu *opettaja = valikko(QStringLiteral("mnuOpettaja"));
+        tyhjenna(opettaja, toiminto(QStringLiteral("mnuOpettajat")));
+        for (int i = 1; i <= p_.opettajia; ++i) {
+            const Opettaja &o = p_.opettajat[i];
+            std::function<void()> f;
+            if (naytaOpettaja)
+                f = [this, i] { naytaOpettaja(i - 1); };
+            kohta(opettaja, nullptr, o.Nimi + QStringLiteral(" (") + p_.aineet[o.aine].Nimi.toLower() + QLatin1Char(')'),
+                  f);
+        }
+
+        QMenu *huone = valikko(QStringLiteral("mnuHuone"));
+        tyhjenna(huone, toiminto(QStringLiteral("mnuHuoneM")));
+        for (int h : {2, 3, 4, 5, 300}) {
+            const QString nimi = AnnaHuoneenNimi(p_, h);
+            kohta(huone, nullptr, nimi, huoneelle(nimi));
+        }
+        for (auto [nimi, alku, loppu] : {std::tuple{"mnuH100", 101, 109}, std::tuple{"mnuH200", 201, 213}}) {
+            QMenu *m = valikko(QString::fromLatin1(nimi));
+            tyhjenna(m, nullptr);
+            for (int k = alku; k <= loppu; ++k)
+                kohta(m, nullptr, QString::number(k), huoneelle(QString::number(k)));
+        }
+    });
+}
+
+void PaaIkkuna::muutaMenut(bool kaytossa)
+{
+    for (const char *nimi : {"mnuPeli", "mnuNayta", "mnuAsetukset", "mnuIkkuna", "mnuOhje"}) {
+        QMenu *m = valikko(QString::fromLatin1(nimi));
+        m->menuAction()->setEnabled(kaytossa);
+        m->setEnabled(kaytossa);
+    }
+    // A game set up afresh runs: the pause command offers to pause again.
+    if (kaytossa && p_.Paivitys)
+        toiminto(QStringLiteral("mnuPysayta"))->setText(QStringLiteral("&Pysäytä"));
+}
+
+void PaaIkkuna::pysaytaTaiJatka()
+{
+    // The game flow stops or starts its timers and tells back through naytaPysaytys.
+    if (komennot_)
+        komennot_->pysaytaTaiJatka();
+}
+
+void PaaIkkuna::naytaPysaytys(bool pysaytetty)
+{
+    toiminto(QStringLiteral("mnuPysayta"))
+        ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
+    if (pysaytetty) {
+        for (const char *nimi : {"mnuPeli", "mnuOhje"}) {
+            QMenu *m = valikko(QString::fromLatin1(nimi));
+            m->menuAction()->setEnabled(true);
+            m->setEnabled(true);
+        }
+    }
+}
+
+void PaaIkkuna::paivitaValintamerkit()
+{
+    toiminto(QStringLiteral("mnuAani"))->setChecked(p_.aanetPaalla);
+    toiminto(QStringLiteral("mnuSM"))->setChecked(p_.musiikkiPaalla);
+}
+
+void PaaIkkuna::paivitaIkkunalista()
+{
+    QMenu *m = valikko(QStringLiteral("mnuIkkuna"));
+    for (QAction *a : std::as_const(ikkunalista_)) {
+        m->removeAction(a);
+        a->deleteLater();
+    }
+    ikkunalista_.clear();
+    const QList<QMdiSubWindow *> ikkunat = alue_->subWindowList();
+    int n = 0;
+    for (QMdiSubWindow *w : ikkunat) {
+        if (!w->isVisible() || w->windowTitle().isEmpty())
+            continue;
+        if (n == 0)
+            ikkunalista_ << m->addSeparator();
+        ++n;
+        QAction *a = m->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(w == alue_->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(w)] {
+            if (w)
+                alue_->setActiveSubWindow(w);
+        });
+        ikkunalista_ << a;
+    }
+}
+
+void PaaIkkuna::avaaParhaat()
+{
+    p_.Paivitys = false;
+    auto *d = new Parhaat(p_, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void PaaIkkuna::avaaAsetukset()
+{
+    p_.Paivitys = false;
+    auto *d = new AsetusDialogi(p_, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void PaaIkkuna::avaaTiedot()
+{
+    SoitaAani(p_, 107);
+    p_.Paivitys = false;
+    auto *d = new TietoaPelista(p_, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+// --- Status strip
+
+void PaaIkkuna::paivitaTilarivi()
+{
+    const Tilarivi &t = p_.tilarivi;
+    pTausta->setVisible(t.nakyvissa);
+    pKello->update();
+    lKello->setText(t.kello);
+    iJuomaV->setPixmap(tilarivinKuvake(t.juomaKuvake));
+    iJuomaV->setToolTip(t.juomaVihje);
+    iAikaV->setPixmap(tilarivinKuvake(t.aikaKuvake));
+    iAikaV->setToolTip(t.aikaVihje);
+    iEteen->setVisible(t.eteenNakyvissa);
+    lRahat->setText(t.rahat);
+    lValit->setText(t.valit);
+    lKappaleenNimi->setText(t.kappaleenNimi);
+    toiminto(QStringLiteral("mnuUusi"))->setEnabled(t.tallennusKaytossa);
+    for (const char *nimi : {"mnuLataa", "mnuTallenna"})
+        toiminto(QString::fromLatin1(nimi))
+            ->setEnabled(t.tallennusKaytossa && kytketyt_.contains(QString::fromLatin1(nimi)));
+    toiminto(QStringLiteral("mnuPysayta"))->setEnabled(t.pysaytysKaytossa);
+    paivitaValintamerkit();
+}
+
+void PaaIkkuna::eteenNapautettu()
+{
+    if (!p_.Paivitys || !komennot_)
+        return;
+    iEteen->setCursor(Qt::WaitCursor);
+    komennot_->eteen();
+    iEteen->setCursor(kasiKursori());
+}
+
+bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
+{
+    // The start menu and the loading strip stay in the middle while the window settles.
+    if (o == alue_ && e->type() == QEvent::Resize) {
+        if (alkuvalikko_)
+            KeskitaIkkuna(alkuvalikko_);
+        if (lataus_)
+            KeskitaIkkuna(lataus_);
+    }
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        if (o == iEteen)
+            eteenNapautettu();
+        else if (o == iAikaV)
+            suljeIhanKaikki();
+        else if (o == logo)
+            avaaOsoite(Osoitteet::Kotisivu);
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// --- Background, start and end
+
+void PaaIkkuna::paivitaTausta()
+{
+    if (p_.varisyvyys < 32)
+        return;
+    if (p_.onkonvt) {
+        const QPixmap liuku = bittikartta(101);
+        if (!liuku.isNull()) {
+            alue_->setBackground(liuku.scaled(1600, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            return;
+        }
+    }
+    alue_->setBackground(TaustaVari);
+}
+
+void PaaIkkuna::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        paivitaTausta();
+    QMainWindow::changeEvent(e);
+}
+
+void PaaIkkuna::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    paivitaTausta();
+}
+
+void PaaIkkuna::naytaHuonoLoppu(int moodi)
+{
+    auto *d = new HuonoLoppuIkkuna(p_, *this, moodi);
+    d->open();
+}
+
+void PaaIkkuna::naytaTodistus()
+{
+    if (todistus)
+        todistus();
+}
+
+bool PaaIkkuna::karttaNakyvissa() const
+{
+    return kartta_ && kartta_->parentWidget() && kartta_->parentWidget()->isVisible() && kartta_->isVisible();
+}
+
+void PaaIkkuna::lataus(int leveys)
+{
+    if (leveys < 0) {
+        if (lataus_)
+            lataus_->parentWidget()->close();
+        return;
+    }
+    if (!lataus_) {
+        lataus_ = new Lataus;
+        QMdiSubWindow *kehys = alue_->addSubWindow(lataus_, Qt::SubWindow | Qt::FramelessWindowHint);
+        kehys->setAttribute(Qt::WA_DeleteOnClose);
+        kehys->resize(lataus_->sizeHint());
+        kehys->show();
+        KeskitaIkkuna(lataus_);
+        alue_->setActiveSubWindow(kehys);
+        lataus_->setFocus();
+    }
+    lataus_->asetaLeveys(leveys);
+}
+
+void PaaIkkuna::lopeta()
+{
+    lopetaHeti();
+}
+
+void PaaIkkuna::lopetaHeti()
+{
+    if (lopetettu_)
+        return;
+    lopetettu_ = true;
+    if (lopetus)
+        lopetus();
+}
+
+void PaaIkkuna::closeEvent(QCloseEvent *e)
+{
+    if (!lopetettu_) {
+        // The map window's unload stores the settings and the list, then the music closes.
+        if (komennot_)
+            komennot_->tallennaLopuksi();
+        p_.midi.sulje(QStringLiteral("musa"));
+        asetaTagi(this, QStringLiteral("poisjo"));
+        lopetaHeti();
+    }
+    e->accept();
+}

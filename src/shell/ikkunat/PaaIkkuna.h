@@ -1,0 +1,154 @@
+#pragma once
+// mdimain: the main window. It holds every game window in its MDI area, carries the menu bar
+// and the status strip, and is what the rules see as the windows' side (PeliNakyma).
+#include "core/Nakyma.h"
+#include "shell/ikkunat/Alkuvalikko.h"
+#include "shell/ikkunat/Lataus.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+struct Peli;
+
+class PaaIkkuna : public QMainWindow, public PeliNakyma
+{
+    Q_OBJECT
+
+public:
+    explicit PaaIkkuna(Peli &p, QWidget *parent = nullptr);
+    ~PaaIkkuna() override;
+
+    // The game flow; without it the commands that need it do nothing.
+    void asetaKomennot(PeliKomennot *komennot) { komennot_ = komennot; }
+    PeliKomennot *komennot() const { return komennot_; }
+
+    // The map window: a "nounload" child that stays for the whole run, hidden until a game is
+    // set up. Returns its frame in the MDI area.
+    QMdiSubWindow *asetaKartta(QWidget *kartta);
+    QWidget *kartta() const { return kartta_; }
+    // Shows the map window and centres it (the menu "Uusi" and the start menu do this before
+    // a new game).
+    void naytaKartta();
+
+    // Puts a window into the MDI area. A window without the "nounload" tag is deleted when it
+    // closes. `kiintea` gives it a fixed frame without the maximise button.
+    QMdiSubWindow *lisaaIkkuna(QWidget *ikkuna, bool kiintea = true);
+    QMdiArea *alue() const { return alue_; }
+
+    // The load handler's part: game menus off, the start menu centred and shown.
+    void naytaAlkuvalikko();
+    Alkuvalikko *alkuvalikko() const { return alkuvalikko_; }
+    Lataus *latausIkkuna() const { return lataus_; }
+
+    // Menu commands and menus by their design names ("mnuUusi", "mnuPeli" ...).
+    QAction *toiminto(const QString &nimi) const;
+    QMenu *valikko(const QString &nimi) const;
+    // Wires a command whose window lives elsewhere (floor plan, information windows, saved
+    // games, the music chooser ...). Until wired such a command stays disabled.
+    void kytke(const QString &nimi, std::function<void()> toiminto);
+    // The item lists of the "&Näytä" menus (TeeHahmoValikko). An item opens its window
+    // through the matching function below; while it is empty the items stay disabled.
+    void teeHahmoValikko();
+    std::function<void(int huone)> naytaHuone;
+    std::function<void(int hahmo)> naytaHahmo;
+    std::function<void(int opettaja)> naytaOpettaja; // zero-based
+    // The opening story, shown by the start menu's "Aloita uusi peli"; while it is empty the
+    // start menu starts a plain new game itself.
+    std::function<void()> avausTarina;
+    // The report-card ceremony, from the end-of-week rules.
+    std::function<void()> todistus;
+
+    // Ends the program. The program leaves its event loop; tests count the calls.
+    std::function<void()> lopetus;
+
+    // --- The shared window procedures
+    void KeskitaIkkuna(QWidget *ikkuna);
+    void AktivoiPaaIkkuna();
+    void NaytaOhje();
+    // The common keys of the child windows: Esc closes `ikkuna` unless it is "nounload",
+    // Delete closes all, Home brings the place the player is in forward. True when handled.
+    bool NappaimistoK(int nappain, QWidget *ikkuna);
+    // "&Lukujärjestys": opens the timetable window, or brings the open one forward.
+    void naytaLukujarjestys();
+
+    // Activate handler: the background of the MDI area by `onkonvt` and the colour depth.
+    void paivitaTausta();
+    // The pause command (F3).
+    void pysaytaTaiJatka();
+    // Ends the program at once, storing nothing (the start menu, the endings).
+    void lopetaHeti();
+    bool lopetettu() const { return lopetettu_; }
+
+    // --- PeliNakyma
+    void muutaMenut(bool kaytossa) override;
+    void suljeKaikki() override;
+    void suljeIhanKaikki() override;
+    void paivitaTilarivi() override;
+    void naytaHuonoLoppu(int moodi) override;
+    void naytaTodistus() override;
+    bool karttaNakyvissa() const override;
+    void lataus(int leveys) override;
+    void lopeta() override;
+    void naytaPysaytys(bool pysaytetty) override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void teeValikot();
+    void teeTilarivi();
+    QAction *lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain = {});
+    QMenu *lisaaValikko(QMenu *isa, const QString &nimi, const QString &teksti);
+    void tyhjaKohta(QMenu *m, const QString &teksti);
+    void paivitaIkkunalista();
+    void paivitaValintamerkit();
+    void avaaParhaat();
+    void avaaAsetukset();
+    void avaaTiedot();
+    void eteenNapautettu();
+    QList<QWidget *> avoimetIkkunat() const;
+    QWidget *etsiIkkuna(const QString &nimi) const;
+
+    Peli &p_;
+    PeliKomennot *komennot_ = nullptr;
+    QMdiArea *alue_ = nullptr;
+    QPointer<QWidget> kartta_;
+    QPointer<Alkuvalikko> alkuvalikko_;
+    QPointer<Lataus> lataus_;
+    QPointer<QWidget> lukujarjestys_;
+    QSet<QString> kytketyt_;
+    QList<QAction *> ikkunalista_;
+    bool lopetettu_ = false;
+
+    // The status strip.
+    QWidget *pTausta = nullptr;
+    QWidget *pKello = nullptr;
+    QLabel *lKello = nullptr;
+    QLabel *iJuomaV = nullptr;
+    QLabel *iAikaV = nullptr;
+    QLabel *iEteen = nullptr;
+    QLabel *lRahat = nullptr;
+    QLabel *lKappaleenNimi = nullptr;
+    QLabel *lValit = nullptr;
+    QLabel *logo = nullptr;
+};
+
+// NappaimistoK for any game window: finds the main window above it.
+bool NappaimistoK(int nappain, QWidget *ikkuna);
+
+// The web addresses of the "&Internetissä" menu and the logo.
+namespace Osoitteet {
+inline constexpr const char *Kotisivu = "https://www.tolvakko.fi/";            // the logo
+inline constexpr const char *TekijanSivulla = "https://www.haprakko.fi/tolvakko/"; // "&Tolvakko"
+inline constexpr const char *Tekija = "https://www.haprakko.fi/";              // "&Haprakko"
+} // namespace Osoitteet
