@@ -15,7 +15,7 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 JUURI = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -186,8 +186,8 @@ class Kangas:
         return ulos
 
 
-def fontti(koko, lihava=False):
-    nimi = "DejaVuSans-Bold.ttf" if lihava else "DejaVuSans.ttf"
+def fontti(koko, lihava=False, kapea=False):
+    nimi = "DejaVuSans%s%s.ttf" % ("Condensed" if kapea else "", "-Bold" if lihava else "")
     return ImageFont.truetype(os.path.join("/usr/share/fonts/truetype/dejavu", nimi), koko)
 
 
@@ -1011,16 +1011,33 @@ def pohjapiirros(kerros):
         x0, y0, x1, y1 = d.textbbox((0, 0), s, font=fo)
         d.text((x // 2 - (x1 - x0) // 2 - x0, y // 2 - (y1 - y0) // 2 - y0), s, fill=vari, font=fo)
 
-    d.rectangle((0, 0, 785 // 2, 783 // 2), outline=harmaa)
-    # Corridors.
-    for r in (YLA_KAYTAVA, VASEN_KAYTAVA, TASKU[kerros]):
-        laatikko(r, himmea)
+    def reunaviiva(alueet, vari):
+        """The outline of a union of rectangles (half scale)."""
+        m = Image.new("L", kuva.size, 0)
+        md = ImageDraw.Draw(m)
+        for r in alueet:
+            md.rectangle(puol(r), fill=255)
+        sisa = m.filter(ImageFilter.MinFilter(3))
+        raja = ImageChops.subtract(m, sisa)
+        kuva.paste(vari, (0, 0), raja)
+
+    # The building's outer walls: on floor 1 the yard's corner is outdoors.
     if kerros == 1:
-        laatikko(KUJA, himmea)
-        laatikko(AULA, harmaa)
-        laatikko(PIHA, himmea)
+        d.line([(0, 0), (392, 0), (392, 249), (262, 249), (262, 391), (0, 391), (0, 0)], fill=harmaa)
+    else:
+        d.rectangle((0, 0, 392, 391), outline=harmaa)
+    # Corridors (and on floor 1 the lane, the hall and the yard) as one outline.
+    kaytavat = [YLA_KAYTAVA, VASEN_KAYTAVA, TASKU[kerros]]
+    if kerros == 1:
+        kaytavat += [KUJA, AULA, PIHA]
         teksti(392, 420, "AULA")
-        teksti(700, 580, "PIHA", fl, himmea)
+        teksti(760, 580, "PIHA", fl, himmea)
+    reunaviiva(kaytavat, himmea)
+    if kerros == 2:
+        # The one-storey parts' roofs below.
+        for r in ((265, 337, 519, 783), (526, 427, 777, 499)):
+            d.rectangle(puol(r), outline=(60, 60, 60))
+        teksti(392, 560, "AULAN KATTO", fl, himmea)
     # Rooms with their numbers and names.
     nimet = {"Opettajainhuone": "OPETTAJAINHUONE", "Rehtorin kanslia": "REHTORIN KANSLIA",
              "Ruokala": "RUOKALA", "Kirjasto": "KIRJASTO", "Varasto": "VARASTO", "WC": "WC",
@@ -1031,11 +1048,16 @@ def pohjapiirros(kerros):
         nimi = nimet.get(hu["nimi"], hu["nimi"])
         cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
         if nimi == "OPETTAJAINHUONE":
-            teksti(cx - 6, cy - 60, "OPETTAJAIN-", fl)
-            teksti(cx - 6, cy - 40, "HUONE", fl)
+            # Written along the long, narrow room.
+            x0_, y0_, x1_, y1_ = d.textbbox((0, 0), nimi, font=f)
+            t = Image.new("L", (x1_ - x0_ + 2, y1_ - y0_ + 2), 0)
+            ImageDraw.Draw(t).text((1 - x0_, 1 - y0_), nimi, fill=255, font=f)
+            t = t.rotate(90, expand=True)
+            kuva.paste(harmaa, (cx // 2 - t.width // 2, cy // 2 - t.height // 2), t)
         elif nimi == "REHTORIN KANSLIA":
-            teksti(cx, cy - 10, "REHTORIN", fl)
-            teksti(cx, cy + 10, "KANSLIA", fl)
+            fk = fontti(7, False, True)
+            teksti(cx, cy - 9, "REHTORIN", fk)
+            teksti(cx, cy + 9, "KANSLIA", fk)
         else:
             teksti(cx, cy, nimi, f if nimi[0].isdigit() else fl)
         for puoli, a, b in hu.get("ovet", []):
