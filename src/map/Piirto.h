@@ -46,7 +46,3 @@ struct SiirtymaPala
 };
 // The pieces of effect 1..10 with k frames left, for a W x H view.
 std::vector<SiirtymaPala> SiirtymanPalat(int efekti, int k, int W, int H);
-
-// Mask AND, then sprite XOR, of a 32 x 32 figure at (x, y) of kohde, clipped; the pixels'
-// alpha stays opaque.
-void PiirraMaskattu(QImage &kohde, int x, int y, const QImage &maski, const QImage &sprite);
