@@ -102,6 +102,7 @@ public:
     bool karttaNakyvissa() const override { return kartta; }
     void lataus(int leveys) override { latausleveydet.push_back(leveys); }
     void lopeta() override { tapahtumat << QStringLiteral("lopeta"); }
+    void naytaPysaytys(bool pysaytetty) override { tapahtumat << QStringLiteral("pysaytys %1").arg(pysaytetty); }
 
     bool menut = false;
     bool kartta = true;

@@ -1,0 +1,90 @@
+#pragma once
+// The game's flow: setting up a game, the frame driver, the three timers of the map window
+// (clock, pupils, wipe), the clock tick with everything that depends on time, the day's
+// programme screen, pause and fast-forward.
+//
+// Nothing here waits: the day's programme is a state that a key press ends, fast-forward runs
+// in timer-driven batches and frames come from one precise timer plus an accumulator.
+#include "core/Nakyma.h"
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct Peli;
+class Ajastin;
+
+// The map window's load: the school data, music list, settings and key codes on the first
+// load of a run, then the places and the pupils' pictures every time.
+void LataaKarttaIkkuna(Peli &p);
+// MaaritaHahmot: the per-pupil pictures; tapa 1 does nothing.
+void MaaritaHahmot(Peli &p, int tapa = 0);
+// Pupils waiting to come out of a room step out as soon as their spot is free.
+void TarkistaTulo(Peli &p);
+// The status strip's clock: face and hands for the time aika on a square picture.
+void PiirraKello(QImage &kello, double aika);
+// "7.50  maanantai"
+QString kellonTeksti(double aika, int paiva);
+
+class Kulku : public PeliKomennot
+{
+public:
+    // Frames come every 12.5 ms; the driver wakes every 12 ms and runs the whole frames due.
+    static constexpr std::int64_t KehysNs = 12'500'000;
+    static constexpr int HeratysMs = 12;
+    static constexpr int EnintaanKehyksia = 4;
+
+    explicit Kulku(Peli &p);
+    ~Kulku() override;
+    Kulku(const Kulku &) = delete;
+    Kulku &operator=(const Kulku &) = delete;
+
+    // PeliKomennot
+    void uusiPeli(int tapa) override;
+    void pysaytaTaiJatka() override;
+    void eteen() override;
+    void tallennaLopuksi() override;
+
+    // One pass of the frame loop: the player's step, drawing, places, the pupil panel.
+    void kehys();
+    // The clock tick (timer PaivitaAika, 500 ms) and the same on request.
+    void PaivitaAika_Timer();
+    void PaivitaAikaM() { PaivitaAika_Timer(); }
+    // The pupils' timer (60 ms) and the wipe timer (5 s).
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // Shows the day's programme; the space key continues (nappainPainettu).
+    void NaytaPaivaTieto(int tapa = 0);
+
+    // Keys of the map window: it calls these after its own handling.
+    void nappainPainettu(int koodi);
+    void nappainVapautettu();
+
+    bool eteenKaynnissa() const { return eteenTikkeja_ >= 0; }
+    bool kehyksetKaynnissa() const;
+
+private:
+    void herataKehykset();
+    void kaynnistaKehykset();
+    void jatkaPaivaTieto();
+    // Steps 7.. of the tick: bell, drink, icons, labels, pacing, fast-forward button.
+    void tikinLoppu();
+    void eteenAskel();
+    void lopetaEteen();
+    void nakymaMuuttui();
+
+    Peli &p;
+    std::unique_ptr<Ajastin> kello_;    // PaivitaAika
+    std::unique_ptr<Ajastin> liike_;    // Timer1
+    std::unique_ptr<Ajastin> pyyhinta_; // Timer2
+    std::unique_ptr<Ajastin> kehykset_; // the frame driver
+    std::unique_ptr<Ajastin> eteenAj_;  // fast-forward batches
+    std::int64_t edellinenNs_ = 0;
+    std::int64_t kertyma_ = 0;
+    // The day's programme interrupted a clock tick; the rest of it runs after the space key.
+    bool tikkiKesken_ = false;
+    // Ticks run in the present fast-forward batch of 18; -1 when not fast-forwarding.
+    int eteenTikkeja_ = -1;
+    bool eteenKartalla_ = true;
+};
