@@ -137,6 +137,7 @@ void VaihdaKerros(Peli &p, int hahmoi, int kerrosi)
             p.haihtumisvaihe = 32;
         }
         h.kerros = kerrosi;
+        p.nakymakuvat.muuttunut = true;
     });
 }
 

@@ -207,7 +207,7 @@ void PiirraKartta(Peli &p, int tapa)
                 continue;
             if (nk.pHSprite[i - 1].isNull() && h.kuva != 0)
                 VaihdaHahmoKuva(p, i, h.kuva);
-            if (h.x != h.vanhax || h.y != h.vanhay)
+            if ((h.x != h.vanhax || h.y != h.vanhay) && h.kerros == p.kerros)
                 nk.muuttunut = true;
             piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y, nk.pHMask[i - 1],
                         nk.pHSprite[i - 1]);
