@@ -1,0 +1,425 @@
+#include "map/ikkunat/KarttaIkkuna.h"
+
+#include "core/Kulku.h"
+#include "core/Peli.h"
+#include "core/Virhe.h"
+#include "map/Hiiri.h"
+#include "map/Paikat.h"
+#include "map/Piirto.h"
+#include "shell/ikkunat/IkkunaApu.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Positions in pixels (the window's design is in twips, 15 to a pixel).
+constexpr int NakymaX = 8;
+constexpr int NakymaY = 8;
+const QRect AlapaneelinAlue(twipeista(120), twipeista(4680), twipeista(6015), twipeista(795));
+constexpr int IkkunaLeveys = 417;
+constexpr int IkkunaKorkeus = 384;
+
+QFont ohjelmanFontti(double koko, bool lihava, bool alleviivattu)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(koko);
+    f.setBold(lihava);
+    f.setUnderline(alleviivattu);
+    return f;
+}
+
+// Text at (x, y) with (x, y) its top-left corner, as the view's own printing places it.
+void kirjoita(QPainter &m, int x, int y, const QString &teksti)
+{
+    m.drawText(x, y + m.fontMetrics().ascent(), teksti);
+}
+
+} // namespace
+
+// --- The view
+
+KarttaNakyma::KarttaNakyma(Peli &p, QWidget *parent)
+    : QWidget(parent)
+    , p(p)
+{
+    setObjectName(QStringLiteral("pKartta"));
+    setFixedSize(NakymaLeveys, NakymaKorkeus);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // The view paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    koulu_ = QImage(QStringLiteral(":/kuva/koulu3d"));
+}
+
+QSize KarttaNakyma::sizeHint() const
+{
+    return {NakymaLeveys, NakymaKorkeus};
+}
+
+void KarttaNakyma::paintEvent(QPaintEvent *)
+{
+    QPainter maalari(this);
+    if (p.paivatieto) {
+        piirraPaivaohjelma(maalari);
+        return;
+    }
+    const QImage &kuva = p.nakymakuvat.pKartta;
+    if (kuva.isNull())
+        maalari.fillRect(rect(), Qt::white);
+    else
+        maalari.drawImage(0, 0, kuva);
+}
+
+void KarttaNakyma::piirraPaivaohjelma(QPainter &maalari)
+{
+    maalari.fillRect(rect(), Qt::white);
+    // pk3D: the school picture lies over the view.
+    if (!koulu_.isNull())
+        maalari.drawImage(QRect(0, 0, NakymaLeveys, NakymaKorkeus), koulu_);
+    const Paivaohjelma &o = p.paivaohjelma;
+    maalari.setPen(Qt::black);
+    maalari.setFont(ohjelmanFontti(18, true, true));
+    kirjoita(maalari, 20, 10, o.otsikko);
+    maalari.setFont(ohjelmanFontti(10, true, false));
+    kirjoita(maalari, 20, 100, o.ohjelma);
+    int y = 100 + maalari.fontMetrics().height();
+    maalari.setFont(ohjelmanFontti(10, false, false));
+    for (const QString &aine : o.aineet) {
+        kirjoita(maalari, 50, y, aine);
+        y += maalari.fontMetrics().height();
+    }
+    kirjoita(maalari, 240, 270, o.kehote);
+}
+
+void KarttaNakyma::mouseMoveEvent(QMouseEvent *e)
+{
+    if (p.paivatieto)
+        return; // the school picture lies over the view
+    const QPoint kohta = e->position().toPoint();
+    const KartanKohde k = AnnaKartanKohde(p, kohta.x(), kohta.y());
+    kohde_ = k.kohde;
+    if (k.omaOsoitin)
+        setCursor(kasiKursori());
+    else
+        unsetCursor();
+    if (toolTip() != k.vihje)
+        setToolTip(k.vihje);
+    if (e->buttons() & Qt::LeftButton)
+        VedaKarttaa(p, kohta.x(), kohta.y());
+}
+
+void KarttaNakyma::mousePressEvent(QMouseEvent *e)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (p.paivatieto)
+        return;
+    const KlikkauksenKohde k = AnnaKlikkauksenKohde(p, kohde_);
+    if (k.hahmo >= 0)
+        emit hahmoValittu(k.hahmo);
+    else if (k.huone != 0)
+        emit huoneValittu(k.huone);
+    e->accept();
+}
+
+void KarttaNakyma::mouseReleaseEvent(QMouseEvent *)
+{
+    LopetaVeto(p);
+}
+
+// --- The window
+
+KarttaIkkuna::KarttaIkkuna(Peli &p, Kulku *kulku, QWidget *parent)
+    : QWidget(parent)
+    , p(p)
+    , kulku_(kulku)
+{
+    setObjectName(QStringLiteral("fmain"));
+    asetaTagi(this, QStringLiteral("nounload"));
+    setWindowTitle(QStringLiteral("Koulun kartta"));
+    setFixedSize(IkkunaLeveys, IkkunaKorkeus);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    pKartta = new KarttaNakyma(p, this);
+    pKartta->move(NakymaX, NakymaY);
+    pKartta->installEventFilter(this);
+    connect(pKartta, &KarttaNakyma::hahmoValittu, this, &KarttaIkkuna::hahmoValittu);
+    connect(pKartta, &KarttaNakyma::huoneValittu, this, &KarttaIkkuna::huoneValittu);
+
+    QFont kehysfontti = ohjelmanFontti(8.25, true, false);
+
+    fPaa = new QGroupBox(QStringLiteral("Kerros 1"), this);
+    fPaa->setObjectName(QStringLiteral("fPaa"));
+    fPaa->setGeometry(AlapaneelinAlue);
+    fPaa->setFont(kehysfontti);
+    lOppilaatOtsikko = new QLabel(QStringLiteral("Oppilaita tässä kerroksessa:"), fPaa);
+    lOppilaatOtsikko->setFont(ohjelmanFontti(8.25, false, false));
+    lOppilaatOtsikko->setGeometry(10, 20, 160, 28);
+    lOppilaat = new QLabel(fPaa);
+    lOppilaat->setObjectName(QStringLiteral("lOppilaat"));
+    lOppilaat->setFont(ohjelmanFontti(8.25, false, false));
+    lOppilaat->setGeometry(175, 14, 210, 36);
+
+    fPaikka = new QGroupBox(this);
+    fPaikka->setObjectName(QStringLiteral("fPaikka"));
+    fPaikka->setGeometry(AlapaneelinAlue);
+    fPaikka->setFont(kehysfontti);
+    fPaikka->setAutoFillBackground(true);
+    lPaikka = new QLabel(fPaikka);
+    lPaikka->setObjectName(QStringLiteral("lPaikka"));
+    lPaikka->setFont(ohjelmanFontti(8.25, false, false));
+    lPaikka->setWordWrap(true);
+    lPaikka->setGeometry(8, 14, 240, 36);
+    cPaikka = new QPushButton(fPaikka);
+    cPaikka->setObjectName(QStringLiteral("cPaikka"));
+    cPaikka->setFont(ohjelmanFontti(8.25, false, false));
+    cPaikka->setGeometry(252, 18, 142, 26);
+    // The button never keeps the focus: the map's keys must reach the window.
+    cPaikka->setFocusPolicy(Qt::NoFocus);
+    connect(cPaikka, &QPushButton::clicked, this, &KarttaIkkuna::paikanToiminto);
+    fPaikka->hide();
+
+    lFR = new QLabel(this);
+    lFR->setObjectName(QStringLiteral("lFR"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPointSizeF(8.25);
+    lFR->setFont(arial);
+    lFR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lFR->setGeometry(IkkunaLeveys - 48, IkkunaKorkeus - 16, 44, 14);
+    lFR->setAttribute(Qt::WA_TranslucentBackground);
+    lFR->setMouseTracking(true);
+    lFR->installEventFilter(this);
+    {
+        // Invisible until the mouse touches it.
+        QPalette pal = lFR->palette();
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::Window));
+        lFR->setPalette(pal);
+    }
+    lFR->hide();
+
+    p.nakymakuvat.nakymaMuuttui = [this] { nakymaMuuttui(); };
+
+    // Labels and panels follow the state between frames too (pause, the day's programme).
+    paivitys_ = new QTimer(this);
+    paivitys_->setInterval(50);
+    connect(paivitys_, &QTimer::timeout, this, &KarttaIkkuna::paivita);
+    paivita();
+}
+
+KarttaIkkuna::~KarttaIkkuna()
+{
+    p.nakymakuvat.nakymaMuuttui = nullptr;
+}
+
+QRect KarttaIkkuna::alapaneelinAlue() const
+{
+    return AlapaneelinAlue;
+}
+
+void KarttaIkkuna::lisaaAlapaneeli(QWidget *paneeli)
+{
+    paneeli->setParent(this);
+    paneeli->setGeometry(AlapaneelinAlue);
+    if (fPaikka->isVisible())
+        fPaikka->raise();
+}
+
+void KarttaIkkuna::nakymaMuuttui()
+{
+    if (p.paivatieto != ohjelmaNakyvissa_) {
+        ohjelmaNakyvissa_ = p.paivatieto;
+        // Under the programme the view is blank; the new day slides in over that.
+        if (ohjelmaNakyvissa_)
+            TyhjennaNakyma(p);
+    }
+    pKartta->update();
+    paivita();
+}
+
+void KarttaIkkuna::paivita()
+{
+    if (p.paivatieto != ohjelmaNakyvissa_) {
+        ohjelmaNakyvissa_ = p.paivatieto;
+        if (ohjelmaNakyvissa_)
+            TyhjennaNakyma(p);
+        pKartta->update();
+    }
+    const Karttarivi &r = p.karttarivi;
+    if (!r.kerros.isEmpty() && fPaa->title() != r.kerros)
+        fPaa->setTitle(r.kerros);
+    if (lOppilaat->text() != r.oppilaat)
+        lOppilaat->setText(r.oppilaat);
+    if (lFR->isHidden() == r.frNakyvissa)
+        lFR->setVisible(r.frNakyvissa);
+    if (lFR->text() != r.fr)
+        lFR->setText(r.fr);
+
+    const Paikkapaneeli &pp = p.paikkapaneeli;
+    if (fPaikka->title() != pp.otsikko)
+        fPaikka->setTitle(pp.otsikko);
+    if (lPaikka->text() != pp.teksti)
+        lPaikka->setText(pp.teksti);
+    if (cPaikka->text() != pp.nappi)
+        cPaikka->setText(pp.nappi);
+    if (cPaikka->isEnabled() != pp.kaytossa)
+        cPaikka->setEnabled(pp.kaytossa);
+    if (fPaikka->isHidden() == pp.nakyvissa) {
+        fPaikka->setVisible(pp.nakyvissa);
+        if (pp.nakyvissa)
+            fPaikka->raise();
+    }
+}
+
+void KarttaIkkuna::paikanToiminto()
+{
+    PaikanToiminto(p);
+    pKartta->setFocus(Qt::OtherFocusReason);
+    paivita();
+}
+
+int KarttaIkkuna::nappainkoodi(int k)
+{
+    switch (k) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k; // the same codes as ASCII upper case and digits
+    return 0;
+}
+
+void KarttaIkkuna::nappainAlas(int koodi, bool vaihto)
+{
+    Proseduuri pr(p, "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)");
+    if (koodi == 123 && vaihto)
+        vaihe(p, 1, [&] {
+            if (koodikonsoli)
+                koodikonsoli();
+        });
+    if (koodi == 46)
+        vaihe(p, 2, [&] {
+            if (p.nakyma)
+                p.nakyma->suljeKaikki();
+        });
+    if (koodi == p.Nappitoiminto)
+        vaihe(p, 3, [&] { paikanToiminto(); });
+    if (koodi == p.Nappilyonti)
+        vaihe(p, 4, [&] {
+            if (lyonti)
+                lyonti();
+        });
+    if (koodi == 116)
+        vaihe(p, 5, [&] {
+            TyhjennaKerros(p, 1);
+            TyhjennaKerros(p, 2);
+        });
+    p.uKeyCode = koodi;
+    if (kulku_)
+        kulku_->nappainPainettu(koodi);
+}
+
+void KarttaIkkuna::nappainYlos()
+{
+    p.uKeyCode = -1;
+    if (kulku_)
+        kulku_->nappainVapautettu();
+}
+
+void KarttaIkkuna::keyPressEvent(QKeyEvent *e)
+{
+    nappainAlas(nappainkoodi(e->key()), e->modifiers() == Qt::ShiftModifier);
+    e->accept();
+}
+
+void KarttaIkkuna::keyReleaseEvent(QKeyEvent *e)
+{
+    // A held key repeats as release-press pairs; the walk goes on through them.
+    if (e->isAutoRepeat()) {
+        e->accept();
+        return;
+    }
+    nappainYlos();
+    e->accept();
+}
+
+bool KarttaIkkuna::eventFilter(QObject *o, QEvent *e)
+{
+    // The window sees the keys before its controls.
+    if (o == pKartta && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::KeyPress)
+            keyPressEvent(ke);
+        else
+            keyReleaseEvent(ke);
+        return true;
+    }
+    if (o == pKartta && e->type() == QEvent::ShortcutOverride) {
+        // Walking and the action key belong to the map while it has the focus. F5 stays the
+        // menu's while saving is enabled; the map clears its pictures with it otherwise.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const int k = ke->key();
+        if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down
+            || k == Qt::Key_Space || k == Qt::Key_Delete) {
+            e->accept();
+            return false;
+        }
+    }
+    if (o == lFR && e->type() == QEvent::MouseMove) {
+        QPalette pal = lFR->palette();
+        pal.setColor(QPalette::WindowText, QColor(100, 100, 100));
+        lFR->setPalette(pal);
+        return true; // not on to the window's surface, which would hide it again
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void KarttaIkkuna::mouseMoveEvent(QMouseEvent *e)
+{
+    // Over the window's own surface the frame count hides in the background colour.
+    QPalette pal = lFR->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Window));
+    lFR->setPalette(pal);
+    QWidget::mouseMoveEvent(e);
+}
+
+void KarttaIkkuna::showEvent(QShowEvent *e)
+{
+    paivitys_->start();
+    paivita();
+    pKartta->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(e);
+}
+
+void KarttaIkkuna::hideEvent(QHideEvent *e)
+{
+    paivitys_->stop();
+    QWidget::hideEvent(e);
+}
