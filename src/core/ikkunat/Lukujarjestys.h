@@ -10,6 +10,8 @@ struct Peli;
 
 class Lukujarjestys : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int PaivitysMs = 5000;
 

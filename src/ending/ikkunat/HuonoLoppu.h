@@ -10,6 +10,8 @@ struct Peli;
 
 class HuonoLoppuIkkuna : public QDialog
 {
+    Q_OBJECT
+
 public:
     HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi);
 

@@ -8,6 +8,8 @@ struct Peli;
 
 class Parhaat : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit Parhaat(Peli &p, QWidget *parent = nullptr);
 

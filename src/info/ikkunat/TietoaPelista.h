@@ -7,6 +7,8 @@ struct Peli;
 
 class TietoaPelista : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit TietoaPelista(Peli &p, QWidget *parent = nullptr);
     void accept() override; // "OK": the map's updating resumes

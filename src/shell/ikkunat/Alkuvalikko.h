@@ -11,6 +11,8 @@ struct Peli;
 
 class Alkuvalikko : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int Leveys = 375; // design size, 5 625 x 3 615 twips
     static constexpr int Korkeus = 241;

@@ -12,6 +12,8 @@ struct Peli;
 
 class AsetusDialogi : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit AsetusDialogi(Peli &p, QWidget *parent = nullptr);
 

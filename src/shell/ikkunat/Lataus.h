@@ -4,6 +4,8 @@
 
 class Lataus : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int Leveys = 249; // 3 735 x 510 twips
     static constexpr int Korkeus = 34;

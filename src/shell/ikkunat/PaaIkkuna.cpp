@@ -841,8 +841,6 @@ void PaaIkkuna::lopeta()
 
 void PaaIkkuna::lopetaHeti()
 {
-    if (lopetettu_)
-        return;
     lopetettu_ = true;
     if (lopetus)
         lopetus();

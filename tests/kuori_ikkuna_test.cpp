@@ -1,0 +1,722 @@
+// The application shell's windows: the main window's menus and status strip, the start menu,
+// the timetable, the settings dialog, the high-score list and the bad ending.
+#include "core/Aika.h"
+#include "core/Haut.h"
+#include "core/ikkunat/Lukujarjestys.h"
+#include "ending/Loput.h"
+#include "ending/ikkunat/HuonoLoppu.h"
+#include "ending/ikkunat/Parhaat.h"
+#include "shell/ikkunat/Alkuvalikko.h"
+#include "shell/ikkunat/AsetusDialogi.h"
+#include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/Lataus.h"
+#include "shell/ikkunat/PaaIkkuna.h"
+#include "tuki/TestiPeli.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void sovellus()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char nimi[] = "kuori_ikkuna_test";
+        static char *argv[] = {nimi, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+// Deletes what close() left for later, without running timers or input.
+void poistaSuljetut()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The game flow as the windows see it: records the commands, and pauses the way the real one
+// does (it flips the updating and tells the windows).
+class KomentoNauhuri : public PeliKomennot
+{
+public:
+    explicit KomentoNauhuri(Peli &p)
+        : p_(p)
+    {}
+    void uusiPeli(int tapa) override { tapahtumat << QStringLiteral("uusiPeli %1").arg(tapa); }
+    void pysaytaTaiJatka() override
+    {
+        tapahtumat << QStringLiteral("pysaytaTaiJatka");
+        p_.Paivitys = !p_.Paivitys;
+        p_.nakyma->muutaMenut(p_.Paivitys);
+        p_.nakyma->naytaPysaytys(!p_.Paivitys);
+    }
+    void eteen() override { tapahtumat << QStringLiteral("eteen"); }
+    void tallennaLopuksi() override { tapahtumat << QStringLiteral("tallennaLopuksi"); }
+
+    QStringList tapahtumat;
+
+private:
+    Peli &p_;
+};
+
+// A main window on a fresh game, with the commands recorded and the program's end counted.
+class Kuori : public ::testing::Test
+{
+protected:
+    Kuori()
+    {
+        p.nakyma = &paa;
+        paa.asetaKomennot(&komennot);
+        paa.lopetus = [this] { ++lopetuksia; };
+        paa.resize(1000, 700);
+        paa.show();
+        // Shortcuts reach only the active window.
+        paa.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&paa));
+    }
+
+    QMdiSubWindow *kehys(QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+    QStringList ikkunoidenNimet()
+    {
+        QStringList nimet;
+        for (QMdiSubWindow *w : paa.alue()->subWindowList())
+            if (w->widget())
+                nimet << w->widget()->objectName() + (w->isVisible() ? QString() : QStringLiteral("(piilossa)"));
+        nimet.sort();
+        return nimet;
+    }
+    // A scene window that must survive the closing commands, like the lesson window.
+    QWidget *sailyvaIkkuna(const QString &nimi)
+    {
+        // Its keys go to the common handler, as the lesson window's do.
+        class Kohtaus : public QWidget
+        {
+        protected:
+            void keyPressEvent(QKeyEvent *e) override { NappaimistoK(e->key(), this); }
+        };
+        auto *w = new Kohtaus;
+        w->setFocusPolicy(Qt::StrongFocus);
+        w->setObjectName(nimi);
+        w->setWindowTitle(nimi);
+        w->setFixedSize(200, 100);
+        asetaTagi(w, QStringLiteral("nounload"));
+        paa.lisaaIkkuna(w)->show();
+        return w;
+    }
+
+    // The application comes before any widget.
+    struct Sovellus
+    {
+        Sovellus() { sovellus(); }
+    } sovellus_;
+    TestiPeli t;
+    Peli &p = *t;
+    KomentoNauhuri komennot{p};
+    PaaIkkuna paa{p};
+    int lopetuksia = 0;
+};
+
+TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
+{
+    struct Komento
+    {
+        const char *nimi;
+        const char *teksti;
+        QKeySequence pikanappain;
+    };
+    const Komento komennot[] = {
+        {"mnuPeli", "&Peli", {}},
+        {"mnuUusi", "&Uusi", Qt::Key_F2},
+        {"mnuPysayta", "&Pysäytä", Qt::Key_F3},
+        {"mnuLataa", "&Lataa peli...", Qt::Key_F4},
+        {"mnuTallenna", "&Tallenna peli...", Qt::Key_F5},
+        {"mnuParhaatA", "&Parhaat arvosanat...", {}},
+        {"mnuSulje", "&Sulje", {}},
+        {"mnuNayta", "&Näytä", {}},
+        {"mnuLJ", "&Lukujärjestys", QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {"mnuPohja", "&Koulun pohjapiirros", QKeySequence(Qt::CTRL | Qt::Key_F2)},
+        {"mnuHuone", "&Huone", {}},
+        {"mnuKHuoneet", "&Kaikki huoneet", QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {"mnuHLuokka", "&Luokka", {}},
+        {"mnuH100", "&100+", {}},
+        {"mnuH200", "&200+", {}},
+        {"mnuPelihahmo", "&Oppilas", {}},
+        {"mnuOKaikki", "&Kaikki oppilaat", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {"mnuOpettaja", "O&pettaja", {}},
+        {"mnuKOpettajat", "&Kaikki opettajat", QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {"mnuAsetukset", "&Asetukset", {}},
+        {"mnuAani", "&Soita äänet", {}},
+        {"mnuMusiikki", "&Musiikki", {}},
+        {"mnuSM", "Soita &musiikki", {}},
+        {"mnuSKappaleet", "&Soitettavat kappaleet...", {}},
+        {"mnumusEdellinen", "&Edellinen", Qt::Key_F11},
+        {"mnumusSeuraava", "Se&uraava", Qt::Key_F12},
+        {"mnuMAsetukset", "&Muut asetukset...", {}},
+        {"mnuIkkuna", "&Ikkuna", {}},
+        {"mnuSuljeValittu", "Sulje &valittu", {}},
+        {"mnuSuljekaikki", "Sulje &kaikki", {}},
+        {"mnuAktivoiPI", "&Aktivoi pääikkuna", {}},
+        {"mnuOhje", "&Ohje", {}},
+        {"mnuOAiheet", "&Tolvakko -ohje...", Qt::Key_F1},
+        {"mnuInternet", "&Internetissä", {}},
+        {"mnuIOIK", "&Tolvakko", {}},
+        {"mnuIRuda", "&Haprakko", {}},
+        {"mnuTiedot", "&Tietoa pelistä...", {}},
+    };
+    for (const Komento &k : komennot) {
+        QAction *a = paa.toiminto(QString::fromLatin1(k.nimi));
+        ASSERT_NE(a, nullptr) << k.nimi;
+        EXPECT_EQ(a->text(), QString::fromUtf8(k.teksti)) << k.nimi;
+        EXPECT_EQ(a->shortcut(), k.pikanappain) << k.nimi;
+    }
+
+    // Separators where the design puts them ("|").
+    auto rakenne = [&](const char *valikko) {
+        QStringList osat;
+        for (QAction *a : paa.valikko(QString::fromLatin1(valikko))->actions())
+            osat << (a->isSeparator() ? QStringLiteral("|") : a->text());
+        return osat.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(rakenne("mnuPeli"), QStringLiteral("&Uusi &Pysäytä | &Lataa peli... &Tallenna peli... | "
+                                                 "&Parhaat arvosanat... | &Sulje"));
+    EXPECT_EQ(rakenne("mnuMusiikki"), QStringLiteral("Soita &musiikki | &Soitettavat kappaleet... | &Edellinen "
+                                                     "Se&uraava"));
+    EXPECT_EQ(rakenne("mnuAsetukset"), QStringLiteral("&Soita äänet &Musiikki | &Muut asetukset..."));
+    EXPECT_EQ(rakenne("mnuOhje"), QStringLiteral("&Tolvakko -ohje... | &Internetissä | &Tietoa pelistä..."));
+    EXPECT_EQ(rakenne("mnuH100"), QStringLiteral("(ei luokkia)"));
+    EXPECT_TRUE(rakenne("mnuPelihahmo").endsWith(QStringLiteral("| (ei oppilaita)")));
+
+    // Check marks follow the state; commands of windows that are not wired stay off.
+    EXPECT_TRUE(paa.toiminto(QStringLiteral("mnuAani"))->isChecked());
+    EXPECT_TRUE(paa.toiminto(QStringLiteral("mnuSM"))->isChecked());
+    for (const char *nimi : {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuSKappaleet"})
+        EXPECT_FALSE(paa.toiminto(QString::fromLatin1(nimi))->isEnabled()) << nimi;
+    int pohjia = 0;
+    paa.kytke(QStringLiteral("mnuPohja"), [&] { ++pohjia; });
+    paa.toiminto(QStringLiteral("mnuPohja"))->trigger();
+    EXPECT_EQ(pohjia, 1);
+}
+
+TEST_F(Kuori, MenutPoisPaaltaJaPysaytysJattaaPelinJaOhjeen)
+{
+    auto kaytossa = [&] {
+        QStringList k;
+        for (const char *nimi : {"mnuPeli", "mnuNayta", "mnuAsetukset", "mnuIkkuna", "mnuOhje"})
+            if (paa.toiminto(QString::fromLatin1(nimi))->isEnabled())
+                k << QString::fromLatin1(nimi);
+        return k;
+    };
+    // The load handler leaves every game menu off, and their shortcuts with them.
+    EXPECT_EQ(kaytossa(), QStringList());
+    QTest::keyClick(&paa, Qt::Key_F2);
+    QTest::keyClick(&paa, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(komennot.tapahtumat, QStringList());
+    EXPECT_EQ(paa.alue()->subWindowList().size(), 0);
+
+    // A game runs.
+    p.Paivitys = true;
+    p.tilarivi.tallennusKaytossa = true;
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+    EXPECT_EQ(kaytossa().size(), 5);
+
+    paa.toiminto(QStringLiteral("mnuPysayta"))->trigger();
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Jatka"));
+    EXPECT_EQ(kaytossa(), (QStringList{QStringLiteral("mnuPeli"), QStringLiteral("mnuOhje")}));
+    QTest::keyClick(&paa, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(paa.alue()->subWindowList().size(), 0) << "the timetable's menu is off while paused";
+
+    QTest::keyClick(&paa, Qt::Key_F3);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Pysäytä"));
+    EXPECT_EQ(kaytossa().size(), 5);
+    EXPECT_EQ(komennot.tapahtumat,
+              (QStringList{QStringLiteral("pysaytaTaiJatka"), QStringLiteral("pysaytaTaiJatka")}));
+
+    // Paused, then a new game from the menu: the command offers to pause again.
+    paa.toiminto(QStringLiteral("mnuPysayta"))->trigger();
+    p.Paivitys = true; // what setting up the game does
+    paa.muutaMenut(true);
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Pysäytä"));
+}
+
+TEST_F(Kuori, EscSulkeeLukujarjestyksenMuttaEiSailyvaaIkkunaa)
+{
+    paa.muutaMenut(true);
+    QWidget *tunti = sailyvaIkkuna(QStringLiteral("fot"));
+    paa.naytaLukujarjestys();
+    auto *lj = paa.alue()->findChild<Lukujarjestys *>();
+    ASSERT_NE(lj, nullptr);
+    EXPECT_EQ(kehys(lj)->windowTitle(), QStringLiteral("Lukujärjestys"));
+    // The menu command again brings the same window forward instead of a second one.
+    paa.toiminto(QStringLiteral("mnuLJ"))->trigger();
+    EXPECT_EQ(paa.alue()->findChildren<Lukujarjestys *>().size(), 1);
+
+    QTest::keyClick(tunti, Qt::Key_Escape);
+    QTest::keyClick(lj, Qt::Key_Escape);
+    poistaSuljetut();
+    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot")});
+
+    // Delete closes all that may be closed; closing everything hides the scene instead.
+    paa.naytaLukujarjestys();
+    lj = paa.alue()->findChild<Lukujarjestys *>();
+    QTest::keyClick(lj, Qt::Key_Delete);
+    poistaSuljetut();
+    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot")});
+    paa.naytaLukujarjestys();
+    paa.suljeIhanKaikki();
+    poistaSuljetut();
+    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot(piilossa)")});
+    EXPECT_TRUE(paa.isVisible());
+}
+
+TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
+{
+    auto *kartta = new QWidget;
+    kartta->setFixedSize(300, 200);
+    paa.asetaKartta(kartta);
+    EXPECT_FALSE(paa.karttaNakyvissa());
+    paa.naytaKartta();
+    EXPECT_TRUE(paa.karttaNakyvissa());
+    EXPECT_TRUE(onNounload(kartta));
+    QWidget *tunti = sailyvaIkkuna(QStringLiteral("fot"));
+
+    p.huone = 0;
+    QTest::keyClick(tunti, Qt::Key_Home);
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
+    p.huone = 204;
+    paa.naytaLukujarjestys();
+    QTest::keyClick(paa.alue()->findChild<Lukujarjestys *>(), Qt::Key_Home);
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(tunti));
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // The principal's office is not open: the failure is reported, nothing else happens.
+    p.huone = 5;
+    paa.AktivoiPaaIkkuna();
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(tunti));
+}
+
+TEST_F(Kuori, AlkuvalikonNappaimet)
+{
+    struct Tapaus
+    {
+        Qt::Key nappain;
+        QStringList komennot;
+        int lopetuksia;
+        bool valikkoJaa;
+    };
+    const Tapaus tapaukset[] = {
+        {Qt::Key_A, {QStringLiteral("uusiPeli 0")}, 0, false},
+        {Qt::Key_L, {QStringLiteral("uusiPeli 3")}, 0, false},
+        {Qt::Key_S, {}, 1, true},
+        {Qt::Key_Escape, {}, 1, true},
+        {Qt::Key_X, {}, 0, true},
+    };
+    t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
+    for (const Tapaus &tc : tapaukset) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(tc.nappain)));
+        komennot.tapahtumat.clear();
+        lopetuksia = 0;
+        paa.naytaAlkuvalikko();
+        Alkuvalikko *v = paa.alkuvalikko();
+        ASSERT_NE(v, nullptr);
+        QTest::keyClick(v, tc.nappain);
+        poistaSuljetut();
+        EXPECT_EQ(komennot.tapahtumat, tc.komennot);
+        EXPECT_EQ(lopetuksia, tc.lopetuksia);
+        EXPECT_EQ(paa.alkuvalikko() != nullptr, tc.valikkoJaa);
+        if (paa.alkuvalikko())
+            paa.alkuvalikko()->parentWidget()->close();
+        poistaSuljetut();
+    }
+    // Ending from the start menu stores nothing.
+    EXPECT_FALSE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
+}
+
+TEST_F(Kuori, AlkuvalikkoKasvaaPisteestaTaiOnHetiValmis)
+{
+    auto keskella = [&](QWidget *k) {
+        const QSize tila = paa.alue()->viewport()->size();
+        return k->pos() == QPoint((tila.width() - k->width()) / 2, (tila.height() - k->height()) / 2);
+    };
+    // Effects off: full size and centred from the moment it shows.
+    t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
+    paa.naytaAlkuvalikko();
+    QWidget *k = paa.alkuvalikko()->parentWidget();
+    EXPECT_EQ(k->size(), QSize(375, 241));
+    EXPECT_TRUE(keskella(k));
+    EXPECT_TRUE(paa.alkuvalikko()->paneeliNakyvissa());
+    EXPECT_FALSE(paa.toiminto(QStringLiteral("mnuPeli"))->isEnabled());
+    k->close();
+    poistaSuljetut();
+
+    // Effects on (the default): from a dot, 20 steps of 20 ms, centred all the way.
+    t.asetukset->poista(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"));
+    paa.naytaAlkuvalikko();
+    k = paa.alkuvalikko()->parentWidget();
+    EXPECT_LE(k->width(), 2);
+    EXPECT_FALSE(paa.alkuvalikko()->paneeliNakyvissa());
+    t.aikataulu.etene(200);
+    EXPECT_GT(k->width(), 150);
+    EXPECT_LT(k->width(), 375);
+    EXPECT_TRUE(keskella(k));
+    EXPECT_FALSE(paa.alkuvalikko()->paneeliNakyvissa());
+    t.aikataulu.etene(200);
+    EXPECT_EQ(k->size(), QSize(375, 241));
+    EXPECT_TRUE(keskella(k));
+    EXPECT_TRUE(paa.alkuvalikko()->paneeliNakyvissa());
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
+}
+
+TEST_F(Kuori, AlkuvalikonKorostusSeuraaHiirta)
+{
+    t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
+    paa.naytaAlkuvalikko();
+    Alkuvalikko *v = paa.alkuvalikko();
+    QTest::mouseMove(v, v->kohdanAlue(2).center());
+    EXPECT_EQ(v->korostettu(), 2);
+    QTest::mouseMove(v, v->kohdanAlue(3).center());
+    EXPECT_EQ(v->korostettu(), 3);
+    QTest::mouseMove(v, QPoint(5, 5));
+    EXPECT_EQ(v->korostettu(), -1);
+    QTest::mouseClick(v, Qt::LeftButton, {}, v->kohdanAlue(1).center());
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 3")});
+}
+
+TEST_F(Kuori, TilariviNayttaaTilan)
+{
+    auto *lKello = paa.findChild<QLabel *>(QStringLiteral("lKello"));
+    auto *lRahat = paa.findChild<QLabel *>(QStringLiteral("lRahat"));
+    auto *lValit = paa.findChild<QLabel *>(QStringLiteral("lValit"));
+    auto *iJuomaV = paa.findChild<QLabel *>(QStringLiteral("iJuomaV"));
+    auto *iAikaV = paa.findChild<QLabel *>(QStringLiteral("iAikaV"));
+    auto *iEteen = paa.findChild<QLabel *>(QStringLiteral("iEteen"));
+    auto *pTausta = paa.findChild<QWidget *>(QStringLiteral("pTausta"));
+    ASSERT_TRUE(lKello && lRahat && lValit && iJuomaV && iAikaV && iEteen && pTausta);
+    EXPECT_EQ(pTausta->height(), 37);
+    EXPECT_EQ(lRahat->text(), QStringLiteral("-"));
+    EXPECT_EQ(lValit->text(), QStringLiteral("-"));
+    EXPECT_TRUE(lKello->text().isEmpty());
+    EXPECT_FALSE(iEteen->isVisible());
+    EXPECT_EQ(iEteen->toolTip(), QStringLiteral("Nopeuta peliä"));
+    EXPECT_EQ(paa.findChild<QLabel *>(QStringLiteral("logo"))->toolTip(), QStringLiteral("Tolvakko Internetissä"));
+
+    const QImage harmaa = iJuomaV->pixmap().toImage();
+    Tilarivi &r = p.tilarivi;
+    r.kello = QStringLiteral("13.20  keskiviikko");
+    r.rahat = QStringLiteral("Rahat: 10 €");
+    r.valit = QStringLiteral("Suhteet: 53%");
+    r.juomaKuvake = 201;
+    r.juomaVihje = QStringLiteral("Juoman riittäminen: 25 min");
+    r.aikaVihje = QStringLiteral("Aikaa seuraavan tunnin alkamiseen: 40 min");
+    r.eteenNakyvissa = true;
+    r.tallennusKaytossa = false;
+    r.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    EXPECT_EQ(lKello->text(), r.kello);
+    EXPECT_EQ(lRahat->text(), r.rahat);
+    EXPECT_EQ(lValit->text(), r.valit);
+    EXPECT_EQ(iJuomaV->toolTip(), r.juomaVihje);
+    EXPECT_EQ(iAikaV->toolTip(), r.aikaVihje);
+    EXPECT_NE(iJuomaV->pixmap().toImage(), harmaa) << "the red mug differs from the grey one";
+    EXPECT_TRUE(iEteen->isVisible());
+    EXPECT_FALSE(paa.toiminto(QStringLiteral("mnuUusi"))->isEnabled());
+    EXPECT_TRUE(paa.toiminto(QStringLiteral("mnuPysayta"))->isEnabled());
+
+    // Fast-forward only while the game updates.
+    p.Paivitys = false;
+    QTest::mouseClick(iEteen, Qt::LeftButton);
+    p.Paivitys = true;
+    QTest::mouseClick(iEteen, Qt::LeftButton);
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("eteen")});
+
+    r.nakyvissa = false;
+    paa.paivitaTilarivi();
+    EXPECT_FALSE(pTausta->isVisible());
+}
+
+TEST_F(Kuori, KelloPiirtaaOsoittimetAjanMukaan)
+{
+    QWidget *pKello = paa.findChild<QWidget *>(QStringLiteral("pKello"));
+    ASSERT_NE(pKello, nullptr);
+    const double c = pKello->width() / 2.0 * 0.9;
+    auto tumma = [&](double kulma, double r) {
+        const QImage k = pKello->grab().toImage();
+        const QPoint q(qRound(c + std::sin(kulma) * r), qRound(c - std::cos(kulma) * r));
+        return qGray(k.pixel(q)) < 200; // the face is white
+    };
+    // At 3.00 the minute hand points up and the hour hand right; nothing points down.
+    p.aika = Aika::hms(3, 0, 0);
+    EXPECT_TRUE(tumma(0, c / 1.5));
+    EXPECT_TRUE(tumma(M_PI / 2, c / 1.5));
+    EXPECT_FALSE(tumma(M_PI, c / 1.5));
+    // At 6.30 both point down.
+    p.aika = Aika::hms(6, 30, 0);
+    EXPECT_FALSE(tumma(0, c / 1.5));
+    EXPECT_TRUE(tumma(M_PI, c / 1.5));
+}
+
+TEST_F(Kuori, LatausnauhaNayttaaEdistymisen)
+{
+    paa.lataus(40);
+    Lataus *l = paa.latausIkkuna();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->leveys(), 40);
+    paa.lataus(225);
+    EXPECT_EQ(paa.latausIkkuna(), l);
+    EXPECT_EQ(l->leveys(), 225);
+    const QImage kuva = l->grab().toImage();
+    EXPECT_EQ(kuva.pixelColor(200, Lataus::Korkeus - 4), QColor(Qt::blue));
+    paa.lataus(-1);
+    poistaSuljetut();
+    EXPECT_EQ(paa.latausIkkuna(), nullptr);
+}
+
+TEST_F(Kuori, SuljeTallentaaJaLopettaa)
+{
+    paa.muutaMenut(true);
+    paa.toiminto(QStringLiteral("mnuSulje"))->trigger();
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("tallennaLopuksi")});
+    EXPECT_TRUE(t.midi.komennot.contains(QStringLiteral("close musa")));
+    EXPECT_EQ(lopetuksia, 1);
+    EXPECT_TRUE(paa.lopetettu());
+}
+
+// --- Settings
+
+TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
+{
+    p.Paivitys = false; // the menu command stopped the game
+    p.euromerkki = QStringLiteral("€");
+    p.pelinopeus = 1;
+    p.onkonse = true;
+    p.onkonvt = true;
+    AsetusDialogi d(p, &paa);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Muut asetukset"));
+    EXPECT_TRUE(d.oPN[0]->isChecked());
+    EXPECT_TRUE(d.chNVT->isEnabled());
+    d.ceuromerkki->setCurrentIndex(d.ceuromerkki->findText(QStringLiteral("e")));
+    d.oPN[2]->setChecked(true);
+    d.chNSE->setChecked(false);
+    d.chNVT->setChecked(false);
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible()) << "there is no cancel";
+    QTest::mouseClick(d.cOK, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(p.euromerkki, QStringLiteral("e"));
+    EXPECT_EQ(p.pelinopeus, 3);
+    EXPECT_FALSE(p.onkonse);
+    EXPECT_FALSE(p.onkonvt);
+    EXPECT_TRUE(p.Paivitys);
+}
+
+TEST_F(Kuori, KuusitoistaBittisellaRuudullaVariliukuEiMuutu)
+{
+    p.varisyvyys = 16;
+    p.pelinopeus = 2;
+    p.euromerkki = QStringLiteral("e");
+    for (bool vt : {true, false}) {
+        p.onkonvt = vt;
+        AsetusDialogi d(p, &paa);
+        EXPECT_FALSE(d.chNVT->isEnabled());
+        EXPECT_EQ(d.chNVT->isChecked(), vt) << "the box shows the stored state";
+        EXPECT_TRUE(d.oPN[1]->isChecked());
+        EXPECT_EQ(d.ceuromerkki->currentText(), QStringLiteral("e"));
+        d.accept();
+        EXPECT_EQ(p.onkonvt, vt);
+    }
+    // ... and the gradient is never drawn, whatever the setting.
+    p.onkonvt = true;
+    const QBrush ennen = paa.alue()->background();
+    paa.paivitaTausta();
+    EXPECT_EQ(paa.alue()->background(), ennen);
+}
+
+// --- The high-score list
+
+class ParhaatLista : public Kuori
+{
+protected:
+    ParhaatLista()
+    {
+        p.enkat.Luo(10, QStringLiteral("avain"), QString());
+        p.enkat.Lisaa(QStringLiteral("Eetu Talvio"), 6.85);
+        p.enkat.Lisaa(QStringLiteral("Hyvin pitkä nimi joka katkeaa"), 7.5);
+    }
+    QStringList rivit(const Parhaat &d)
+    {
+        QStringList r;
+        for (int i = 0; i < d.lLista->count(); ++i)
+            r << d.lLista->item(i)->text();
+        return r;
+    }
+    QString tiedosto() { return QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk")); }
+};
+
+TEST_F(ParhaatLista, RivitJaEiVastausSailyttaaListan)
+{
+    Parhaat d(p, &paa);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Parhaat arvosanat"));
+    const QStringList alussa = rivit(d);
+    ASSERT_EQ(alussa.size(), 10);
+    EXPECT_EQ(alussa[0], QStringLiteral("Hyvin pitkä nimi jok\t\t7,5"));
+    EXPECT_EQ(alussa[1], QStringLiteral("Eetu Talvio         \t\t6,85"));
+    EXPECT_EQ(alussa[2], QStringLiteral("                    \t\t0"));
+
+    t.dialogit.kylla = {false};
+    QTest::mouseClick(d.cTyhjenna, Qt::LeftButton);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_EQ(t.dialogit.naytetyt[0].teksti, QStringLiteral("Haluatko varmasti tyhjentää listan?"));
+    EXPECT_EQ(rivit(d), alussa);
+    EXPECT_FALSE(QFile::exists(tiedosto()));
+}
+
+TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
+{
+    p.Paivitys = false;
+    Parhaat d(p, &paa);
+    t.dialogit.kylla = {true};
+    d.tyhjenna();
+    for (const QString &r : rivit(d))
+        EXPECT_EQ(r, QStringLiteral("(nimetön)           \t\t0"));
+    EXPECT_EQ(QFile(tiedosto()).size(), 10 * (2 + 9 + 8) + 2);
+    EXPECT_EQ(t.dialogit.naytetyt.size(), 1u) << "no error report";
+    d.show();
+    QTest::mouseClick(d.cOK, Qt::LeftButton);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(ParhaatLista, TallennusvirheRaportoidaan)
+{
+    // The data folder is a file, so nothing can be written under it.
+    const QString este = QDir(t.kansio.path()).filePath(QStringLiteral("este"));
+    QFile f(este);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    p.datakansio = este;
+    Parhaat d(p, &paa);
+    t.dialogit.kylla = {true};
+    d.tyhjenna();
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
+    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Virhe);
+    EXPECT_EQ(rivit(d)[0], QStringLiteral("(nimetön)           \t\t0")) << "cleared in memory all the same";
+}
+
+// --- The bad ending
+
+TEST(HuonoLoppu, TekstitTiloittain)
+{
+    struct Tapaus
+    {
+        int moodi;
+        const char *otsikko;
+        int kuva;
+    };
+    const Tapaus tapaukset[] = {
+        {0, "Jäit luokallesi!", 701},
+        {1, "Nestehukka", 702},
+        {2, "Tunnilta myöhästyminen", 703},
+        {7, "", 0},
+    };
+    const QString loppuhuomio = huonoLoppu(-1).teksti;
+    EXPECT_TRUE(loppuhuomio.contains(QStringLiteral("\"Uusi peli\"")));
+    EXPECT_TRUE(loppuhuomio.contains(QStringLiteral("aloittaa alusta. Paina")));
+    for (const Tapaus &tc : tapaukset) {
+        SCOPED_TRACE(tc.moodi);
+        const HuonoLoppu l = huonoLoppu(tc.moodi);
+        EXPECT_EQ(l.otsikko, QString::fromUtf8(tc.otsikko));
+        EXPECT_EQ(l.kuva, tc.kuva);
+        ASSERT_TRUE(l.teksti.endsWith(loppuhuomio));
+        if (tc.kuva == 0) {
+            EXPECT_EQ(l.teksti, loppuhuomio);
+            continue;
+        }
+        const QString oma = l.teksti.left(l.teksti.size() - loppuhuomio.size());
+        EXPECT_TRUE(oma.endsWith(QStringLiteral("\r\n\r\n")));
+        EXPECT_TRUE(oma.at(0).isLower()) << "the text continues a sentence";
+    }
+    EXPECT_TRUE(huonoLoppu(1).teksti.contains(QStringLiteral("sairaala")));
+    EXPECT_TRUE(huonoLoppu(2).teksti.contains(QStringLiteral("kelloa")));
+}
+
+TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
+{
+    paa.naytaHuonoLoppu(1);
+    auto *d = paa.findChild<HuonoLoppuIkkuna *>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->isModal());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Nestehukka"));
+    EXPECT_EQ(d->lTeksti->text(), huonoLoppu(1).teksti);
+    EXPECT_EQ(t.midi.komennot, QStringList{QStringLiteral("close musa")});
+
+    QTest::mouseClick(d->Command2, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
+    // The hidden window goes with the others at the next closing.
+    paa.suljeKaikki();
+    poistaSuljetut();
+    EXPECT_EQ(paa.findChild<HuonoLoppuIkkuna *>(), nullptr);
+
+    paa.naytaHuonoLoppu(2);
+    d = paa.findChild<HuonoLoppuIkkuna *>();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Tunnilta myöhästyminen"));
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    EXPECT_EQ(lopetuksia, 1);
+    EXPECT_FALSE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
+}
+
+// --- The timetable
+
+TEST_F(Kuori, LukujarjestyksenTietoSeuraaKelloa)
+{
+    p.aineita = p.opettajia = 1;
+    p.aineet[1] = Aine{QStringLiteral("Matematiikka"), QStringLiteral("matematiikkaa"), 1, 204};
+    p.opettajat[1].Nimi = QStringLiteral("Kuovila");
+    p.opettajat[1].luokka = QStringLiteral("204");
+    p.opettajat[1].aine = 1;
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s)
+            p.lukujarjestys(d, s) = 1;
+    p.paiva = 1;
+    p.aika = Aika::hms(9, 56, 0);
+    paa.naytaLukujarjestys();
+    auto *lj = paa.alue()->findChild<Lukujarjestys *>();
+    ASSERT_NE(lj, nullptr);
+    EXPECT_EQ(lj->tieto(), QStringLiteral("Sinulla on tällä hetkellä välitunti. 5 minuutin kuluttua sinulla on "
+                                          "matematiikkaa."));
+    p.aika = Aika::hms(12, 10, 0);
+    t.aikataulu.etene(4999);
+    EXPECT_TRUE(lj->tieto().contains(QStringLiteral("välitunti")));
+    t.aikataulu.etene(1);
+    EXPECT_EQ(lj->tieto(), lukujarjestysTieto(p));
+    EXPECT_TRUE(lj->tieto().startsWith(QStringLiteral("Sinulla on tällä hetkellä ruokatunti.")));
+
+    // The drawing has the grid and the texts (the picture is not empty white).
+    QWidget *pLJ = lj->findChild<QWidget *>(QStringLiteral("pLJ"));
+    const QImage kuva = pLJ->grab().toImage();
+    int tummia = 0;
+    for (int y = 0; y < kuva.height(); y += 2)
+        for (int x = 0; x < kuva.width(); x += 2)
+            tummia += qGray(kuva.pixel(x, y)) < 100;
+    EXPECT_GT(tummia, 500);
+}
+
+} // namespace
