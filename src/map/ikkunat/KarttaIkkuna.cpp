@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -412,6 +413,12 @@ void KarttaIkkuna::mouseMoveEvent(QMouseEvent *e)
 
 void KarttaIkkuna::showEvent(QShowEvent *e)
 {
+    if (!kehysKytketty_) {
+        if (auto *kehys = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            connect(kehys, &QMdiSubWindow::aboutToActivate, this, &KarttaIkkuna::aktivoitu);
+            kehysKytketty_ = true;
+        }
+    }
     paivitys_->start();
     paivita();
     pKartta->setFocus(Qt::OtherFocusReason);
@@ -422,4 +429,21 @@ void KarttaIkkuna::hideEvent(QHideEvent *e)
 {
     paivitys_->stop();
     QWidget::hideEvent(e);
+}
+
+void KarttaIkkuna::aktivoitu()
+{
+    // Activation wipes the figures' leftovers off both floors (not under the day's programme);
+    // the next frame draws everybody again.
+    if (!p.paivatieto && p.ok) {
+        hiljaa([&] {
+            TyhjennaKerros(p, 1);
+            TyhjennaKerros(p, 2);
+        });
+    }
+    if (!fPaikka->isHidden()) {
+        fPaikka->hide();
+        fPaikka->show();
+        fPaikka->raise();
+    }
 }

@@ -92,6 +92,7 @@ private:
     void nappainYlos();
     void paikanToiminto();
     void nakymaMuuttui();
+    void aktivoitu();
 
     Peli &p;
     Kulku *kulku_;
@@ -105,4 +106,5 @@ private:
     QLabel *lFR = nullptr;
     QTimer *paivitys_ = nullptr;
     bool ohjelmaNakyvissa_ = false;
+    bool kehysKytketty_ = false;
 };
