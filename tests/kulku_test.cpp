@@ -1,0 +1,722 @@
+// The game's flow: a new game, the clock tick, the day's programme, pause, fast-forward, the
+// frame driver, and the places of the map. Everything runs on the manual clock.
+#include "characters/Sijoitus.h"
+#include "core/Aika.h"
+#include "core/Haut.h"
+#include "core/Kulku.h"
+#include "map/Paikat.h"
+#include "tuki/TestiPeli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The map view writes text, which needs the fonts of a GUI application.
+void varmistaSovellus()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char nimi[] = "kulku_test";
+    static char *argv[] = {nimi, nullptr};
+    static QGuiApplication sovellus(argc, argv);
+}
+
+double klo(int h, int m, int s = 0)
+{
+    return Aika::hms(h, m, s);
+}
+
+QString kelloTekstina(double aika)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(Aika::tunti(aika))
+        .arg(Aika::minuutti(aika), 2, 10, QLatin1Char('0'))
+        .arg(Aika::sekunti(aika), 2, 10, QLatin1Char('0'));
+}
+
+// The real school (14 pupils, the week's timetable, the places) and the flow on top of it.
+class KulkuTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        varmistaSovellus();
+        LataaKarttaIkkuna(p);
+    }
+
+    // A running day: the clock at aika on day paiva, the player on the map in the corridor.
+    void kaynnissa(int paiva, double aika)
+    {
+        p.paiva = paiva;
+        p.aika = aika;
+        p.Paivitys = true;
+        p.huone = 0;
+        p.juoma = 300;
+    }
+    // A new game, its day's programme read: the game runs from here.
+    void uusiPeliKaynnissa()
+    {
+        kulku.uusiPeli(0);
+        kulku.nappainPainettu(32);
+        kulku.nappainVapautettu();
+    }
+    int aaniaNumero(int numero) const
+    {
+        return int(std::count(t.aanet.soitetut.begin(), t.aanet.soitetut.end(), numero));
+    }
+
+    TestiPeli t;
+    Peli &p = *t;
+    Kulku kulku{p};
+};
+
+TEST_F(KulkuTesti, UusiPeliAsettaaPelinJaNayttaaPaivanOhjelman)
+{
+    ASSERT_EQ(p.hahmoja, 14);
+    p.hahmot[1].alykkyys = 7;
+    p.hahmot[2].alykkyys = 19;
+    p.hahmot[3].alykkyys = 2;
+    p.rahat = euroina(99);
+    p.paiva = 4;
+
+    kulku.uusiPeli(0);
+
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:50:02")) << "the set-up runs one tick";
+    std::vector<int> leveydet{40, 50, 55, 60, 75, 100, 125, 150, 157, 165, 170, 175, 180};
+    for (int i = 1; i <= 14; ++i)
+        leveydet.push_back(180 + 2 * i);
+    leveydet.push_back(225);
+    leveydet.push_back(-1);
+    EXPECT_EQ(t.nakyma.latausleveydet, leveydet);
+    EXPECT_EQ(p.paiva, 1);
+    EXPECT_EQ(p.rahat, euroina(10));
+    EXPECT_EQ(p.juoma, 300);
+    EXPECT_EQ(p.ystavyys[1], 15.0f);
+    EXPECT_EQ(p.ystavyys[2], 3.0f);
+    EXPECT_EQ(p.ystavyys[3], 10.0f);
+    EXPECT_GE(p.pelinumero, 1);
+    EXPECT_FALSE(p.karttakuvat.pKarttaT[1].isNull()) << "the floor pictures are loaded";
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // The day's programme holds the game until the space key.
+    EXPECT_TRUE(p.paivatieto);
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_EQ(t.nakyma.tapahtumat.filter(QStringLiteral("menut")),
+              QStringList({QStringLiteral("menut 1"), QStringLiteral("menut 0")}));
+    EXPECT_EQ(p.paivaohjelma.otsikko, QStringLiteral("Päivä 1: maanantai"));
+    EXPECT_EQ(
+        p.paivaohjelma.aineet,
+        QStringList({QStringLiteral("Historia"), QStringLiteral("Kotitalous"), QStringLiteral("Kotitalous"),
+                     QStringLiteral("Kuvaamataito"), QStringLiteral("Englanti"),
+                     QStringLiteral("Matematiikka"), QStringLiteral("Terveystieto")}));
+    EXPECT_EQ(p.paivaohjelma.kehote, QStringLiteral("(paina välilyöntiä)"));
+    t.aikataulu.etene(5000);
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:50:02")) << "the clock waits for the programme";
+
+    kulku.nappainPainettu(39); // other keys do not end it
+    EXPECT_TRUE(p.paivatieto);
+    kulku.nappainPainettu(32);
+    EXPECT_FALSE(p.paivatieto);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_TRUE(t.nakyma.menut);
+    EXPECT_EQ(p.uusix, 150);
+    EXPECT_EQ(p.UusiY, 730);
+    EXPECT_EQ(p.suunta, 4);
+    EXPECT_EQ(p.kerros, 1);
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        const Hahmo &a = p.hahmot[i];
+        EXPECT_EQ(a.kerros, 1);
+        EXPECT_EQ(a.huone, 0);
+        EXPECT_TRUE(a.x >= 290 && a.x <= 454 && a.y >= 275 && a.y <= 599) << i;
+        for (int j = 1; j < i; ++j) {
+            const Hahmo &b = p.hahmot[j];
+            EXPECT_FALSE(a.x < b.x + 32 && b.x < a.x + 32 && a.y < b.y + 32 && b.y < a.y + 32)
+                << i << " overlaps " << j;
+        }
+    }
+    // The clock (500 ms) runs on; 80 frames a second come from the frame driver.
+    const double a0 = p.aika;
+    int kehyksia = 0;
+    p.tarkistaHToiminto = [&] { ++kehyksia; };
+    t.aikataulu.etene(10000);
+    EXPECT_EQ(std::llround((p.aika - a0) * Aika::SekuntejaPaivassa), 40);
+    EXPECT_GE(kehyksia, 799);
+    EXPECT_LE(kehyksia, 801);
+    EXPECT_TRUE(p.karttarivi.fr == QStringLiteral("40") || p.karttarivi.fr == QStringLiteral("39")
+                || p.karttarivi.fr == QStringLiteral("41"))
+        << qPrintable(p.karttarivi.fr);
+    EXPECT_NEAR(p.Hidaste, 1000, 60) << "the pacing settles at 40 frames a half second";
+}
+
+TEST_F(KulkuTesti, UusiPeliHaastattelullaJaLadattuna)
+{
+    int kanslia = -1;
+    int lataukset = 0;
+    p.meneRehtorinKansliaan = [&](int tyyli) { kanslia = tyyli; };
+    p.lataaPeliE = [&] { ++lataukset; };
+    kulku.uusiPeli(2);
+    EXPECT_EQ(kanslia, 2);
+    EXPECT_TRUE(p.paivatieto) << "the programme follows the talk";
+
+    kulku.uusiPeli(3);
+    EXPECT_EQ(lataukset, 1);
+    EXPECT_FALSE(p.paivatieto) << "a loaded game never shows the programme";
+    EXPECT_TRUE(p.Paivitys);
+}
+
+TEST_F(KulkuTesti, MyohastyminenKymmenenYliTunnilla)
+{
+    struct Tapaus
+    {
+        int paiva;
+        double ennen; // the time before the tick
+        int huone;
+        bool loppuu;
+    } tapaukset[] = {
+        {1, klo(8, 9, 58), 0, true},    // Monday 8:10, in the corridor
+        {1, klo(8, 9, 58), 3, false},   // in the library: any room will do
+        {1, klo(8, 9, 58), 102, false}, // in the classroom
+        {4, klo(9, 9, 58), 0, true},    // Thursday, lesson 2
+        {4, klo(10, 9, 58), 0, false},  // Thursday 10:10, a free lesson
+        {1, klo(12, 9, 58), 0, false},  // lunch
+        {1, klo(8, 10, 0), 0, false},   // 8:10:02: the rule looks at 10:00 and 10:01 only
+        {1, klo(7, 9, 58), 0, false},   // before school
+    };
+    for (const Tapaus &c : tapaukset) {
+        TestiPeli t2;
+        Peli &q = *t2;
+        varmistaSovellus();
+        LataaKarttaIkkuna(q);
+        Kulku k(q);
+        q.paiva = c.paiva;
+        q.aika = c.ennen;
+        q.Paivitys = true;
+        q.huone = c.huone;
+        q.juoma = 300;
+        k.PaivitaAikaM();
+        const bool loppui = t2.nakyma.tapahtumat.contains(QStringLiteral("huonoLoppu 2"));
+        EXPECT_EQ(loppui, c.loppuu) << c.paiva << " " << qPrintable(kelloTekstina(c.ennen)) << " " << c.huone;
+        if (c.loppuu) {
+            EXPECT_EQ(t2.nakyma.tapahtumat,
+                      QStringList({QStringLiteral("suljeIhanKaikki"), QStringLiteral("huonoLoppu 2")}));
+            EXPECT_FALSE(q.Paivitys);
+        }
+    }
+}
+
+TEST_F(KulkuTesti, KelloSoiTasatunneinJaJuomaLoppuu)
+{
+    kaynnissa(2, klo(7, 49, 58));
+    p.huone = 101; // in a room all day: never late
+    p.juoma = 100000;
+    QStringList soitot;
+    while (p.aika < klo(15, 45, 0)) {
+        const int ennen = aaniaNumero(105);
+        kulku.PaivitaAikaM();
+        if (aaniaNumero(105) != ennen)
+            soitot << kelloTekstina(p.aika);
+    }
+    EXPECT_EQ(soitot,
+              QStringList({QStringLiteral("8:00:00"), QStringLiteral("9:00:00"), QStringLiteral("10:00:00"),
+                           QStringLiteral("11:00:00"), QStringLiteral("12:00:00"), QStringLiteral("13:00:00"),
+                           QStringLiteral("14:00:00"), QStringLiteral("15:00:00")}));
+    EXPECT_EQ(p.juoma, 100000 - (15 * 60 + 45 - (7 * 60 + 50) + 1))
+        << "one unit a game minute, 7:50 .. 15:45";
+
+    kaynnissa(2, klo(15, 59, 58));
+    const int ennen = aaniaNumero(105);
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(aaniaNumero(105), ennen) << "16:00 does not ring";
+
+    // The drink icon: steady grey down to 31, blinking from 30 on, back to grey after a drink.
+    kaynnissa(2, klo(9, 20, 58));
+    p.juoma = 32;
+    kulku.PaivitaAikaM(); // 9:21:00, 31 left
+    std::vector<int> kuvakkeet;
+    for (int i = 0; i < 3; ++i) {
+        kuvakkeet.push_back(p.tilarivi.juomaKuvake);
+        kulku.PaivitaAikaM();
+    }
+    EXPECT_EQ(kuvakkeet, (std::vector<int>{202, 202, 202}));
+    EXPECT_EQ(p.tilarivi.juomaVihje, QStringLiteral("Juoman riittäminen: 31 min"));
+    p.juoma = 30;
+    kuvakkeet.clear();
+    for (int i = 0; i < 4; ++i) {
+        kulku.PaivitaAikaM();
+        kuvakkeet.push_back(p.tilarivi.juomaKuvake);
+    }
+    EXPECT_EQ(kuvakkeet, (std::vector<int>{201, 202, 201, 202}));
+    kulku.PaivitaAikaM(); // red again
+    p.juoma = 90;
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(p.tilarivi.juomaKuvake, 202);
+    EXPECT_EQ(p.tilarivi.juomaTagi, QStringLiteral("0"));
+    EXPECT_EQ(p.tilarivi.juomaVihje, QStringLiteral("Juoman riittäminen: 1 h 30 min"));
+
+    // The last drop: the next whole minute ends the game.
+    kaynnissa(2, klo(9, 30, 54));
+    p.juoma = 1;
+    kulku.PaivitaAikaM();
+    kulku.PaivitaAikaM();
+    EXPECT_TRUE(t.nakyma.tapahtumat.isEmpty());
+    kulku.PaivitaAikaM(); // 9:31:00
+    EXPECT_EQ(t.nakyma.tapahtumat,
+              QStringList({QStringLiteral("suljeIhanKaikki"), QStringLiteral("huonoLoppu 1")}));
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_EQ(p.juoma, 0);
+    const double seis = p.aika;
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(p.aika, seis) << "the clock stands once the game is over";
+}
+
+TEST_F(KulkuTesti, PaivanJaViikonLoppu)
+{
+    kaynnissa(4, klo(15, 45, 58));
+    p.rahat = euroina(2);
+    p.juoma = 200;
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(p.paiva, 5);
+    EXPECT_EQ(p.rahat, euroina(5));
+    EXPECT_EQ(aaniaNumero(104), 1) << "the daily money comes with its sound";
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:50:00"));
+    EXPECT_TRUE(p.paivatieto);
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_EQ(p.paivaohjelma.otsikko, QStringLiteral("Päivä 5: perjantai"));
+    EXPECT_EQ(p.paivaohjelma.aineet[3], QString()) << "Friday's fourth lesson is free";
+    EXPECT_EQ(p.juoma, 200) << "the rest of the tick waits for the programme";
+
+    // Ticks meanwhile only look after the music and the pause command.
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:50:00"));
+
+    kulku.nappainPainettu(32);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_EQ(p.uusix, 380);
+    EXPECT_EQ(p.UusiY, 740);
+    EXPECT_EQ(p.suunta, 2);
+    EXPECT_EQ(p.juoma, 199) << "7:50:00 is a whole minute: the interrupted tick drinks";
+    EXPECT_EQ(p.tilarivi.kello, QStringLiteral("7.50  perjantai"));
+
+    kaynnissa(5, klo(15, 45, 58));
+    t.nakyma.tapahtumat.clear();
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(p.paiva, 6);
+    EXPECT_EQ(t.nakyma.tapahtumat,
+              QStringList({QStringLiteral("suljeIhanKaikki"), QStringLiteral("todistus")}));
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_FALSE(p.paivatieto);
+}
+
+TEST_F(KulkuTesti, TilarivinTekstit)
+{
+    double summa = 0;
+    for (int i = 1; i <= 14; ++i) {
+        p.ystavyys[i] = i <= 10 ? 11 : 10;
+        summa += p.ystavyys[i];
+    }
+    ASSERT_EQ(summa, 150);
+    p.rahat = euroina(10);
+    struct Tapaus
+    {
+        double ennen;
+        QString kello;
+        QString vihje;
+        int aikaKuvake;
+    } tapaukset[] = {
+        {klo(13, 19, 58), QStringLiteral("13.20  maanantai"),
+         QStringLiteral("Aikaa seuraavan tunnin alkamiseen: 40 min"), 206},
+        {klo(15, 19, 58), QStringLiteral("15.20  maanantai"), QStringLiteral("Koulu on kiinni"), 206},
+        {klo(7, 57, 58), QStringLiteral("7.58  maanantai"),
+         QStringLiteral("Aikaa seuraavan tunnin alkamiseen: 2 min"), 205},
+        {klo(14, 57, 58), QStringLiteral("14.58  maanantai"),
+         QStringLiteral("Aikaa seuraavan tunnin alkamiseen: 2 min"), 205},
+        {klo(15, 57, 58), QStringLiteral("15.58  maanantai"), QStringLiteral("Koulu on kiinni"), 206},
+    };
+    for (const Tapaus &c : tapaukset) {
+        kaynnissa(1, c.ennen);
+        p.huone = 102;
+        p.tilarivi.aikaTagi = QStringLiteral("0");
+        p.tilarivi.aikaKuvake = 206;
+        const int paivityksia = t.nakyma.tilarivinPaivityksia;
+        kulku.PaivitaAikaM();
+        EXPECT_EQ(p.tilarivi.kello, c.kello);
+        EXPECT_EQ(p.tilarivi.aikaVihje, c.vihje) << qPrintable(c.kello);
+        EXPECT_EQ(p.tilarivi.aikaKuvake, c.aikaKuvake) << qPrintable(c.kello);
+        EXPECT_EQ(t.nakyma.tilarivinPaivityksia, paivityksia + 1);
+    }
+    EXPECT_EQ(p.tilarivi.rahat, QStringLiteral("Rahat: 10 €"));
+    EXPECT_EQ(p.tilarivi.valit, QStringLiteral("Suhteet: 53%"));
+    EXPECT_EQ(p.karttarivi.kerros, QStringLiteral("Kerros 1"));
+
+    // Pupils on the player's floor, the player counted where he is.
+    for (int i = 1; i <= 14; ++i) {
+        p.hahmot[i].kerros = i <= 8 ? 1 : 2;
+        p.hahmot[i].huone = i <= 3 ? 102 : 0;
+    }
+    kaynnissa(1, klo(9, 50, 0));
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(p.karttarivi.oppilaat, QStringLiteral("käytävällä: 6\nhuoneissa: 3"));
+    EXPECT_TRUE(p.tilarivi.eteenNakyvissa);
+    EXPECT_TRUE(p.tilarivi.tallennusKaytossa);
+    EXPECT_TRUE(p.tilarivi.pysaytysKaytossa);
+    kaynnissa(1, klo(9, 54, 58));
+    kulku.PaivitaAikaM();
+    EXPECT_FALSE(p.tilarivi.eteenNakyvissa) << "no fast-forward from minute 55";
+
+    // In a room scene: fast-forward until everybody is in, no saving, no pause.
+    t.nakyma.kartta = false;
+    kaynnissa(1, klo(9, 56, 0));
+    p.huone = 102;
+    kulku.PaivitaAikaM();
+    EXPECT_TRUE(p.tilarivi.eteenNakyvissa);
+    EXPECT_FALSE(p.tilarivi.tallennusKaytossa);
+    EXPECT_FALSE(p.tilarivi.pysaytysKaytossa);
+    for (int i = 1; i <= 14; ++i)
+        p.hahmot[i].huone = 102;
+    kulku.PaivitaAikaM();
+    EXPECT_FALSE(p.tilarivi.eteenNakyvissa);
+}
+
+TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
+{
+    uusiPeliKaynnissa();
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "clock, pupils, wipe, frames";
+    int askelia = 0;
+    p.laskeLiikeRadat = [&] { ++askelia; };
+
+    kulku.pysaytaTaiJatka();
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
+    EXPECT_FALSE(t.nakyma.menut);
+    EXPECT_EQ(t.nakyma.tapahtumat.last(), QStringLiteral("pysaytys 1"));
+    const double seis = p.aika;
+    t.aikataulu.etene(5000);
+    EXPECT_EQ(p.aika, seis);
+    EXPECT_EQ(askelia, 0);
+
+    kulku.pysaytaTaiJatka();
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_TRUE(t.nakyma.menut);
+    EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("pysaytys 0")));
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 4);
+    t.aikataulu.etene(5000);
+    EXPECT_EQ(std::llround((p.aika - seis) * Aika::SekuntejaPaivassa), 20);
+    EXPECT_EQ(askelia, 5000 / 60);
+
+    // At double speed the pupils step twice per tick.
+    askelia = 0;
+    p.pelinopeus = 2;
+    t.aikataulu.etene(600);
+    EXPECT_EQ(askelia, 20);
+}
+
+TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
+{
+    uusiPeliKaynnissa();
+    int askelia = 0;
+    p.laskeLiikeRadat = [&] { ++askelia; };
+    // No timer is due at this instant: only fast-forward moves the clock below.
+    p.aika = klo(9, 50, 0);
+    p.huone = 0;
+    kulku.eteen();
+    EXPECT_TRUE(kulku.eteenKaynnissa());
+    EXPECT_EQ(p.aika, klo(9, 50, 0)) << "nothing runs inside the click";
+    t.aikataulu.etene(0);
+    EXPECT_FALSE(kulku.eteenKaynnissa());
+    // Nine batches of 36 seconds: the minute is looked at between batches only.
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:55:24"));
+    EXPECT_EQ(askelia, 9 * 18);
+
+    // In a classroom: one tick and nine steps at a time until the class is in.
+    t.nakyma.kartta = false;
+    p.aika = klo(9, 56, 0);
+    p.huone = 101;
+    for (int i = 1; i <= 14; ++i)
+        p.hahmot[i].huone = 0;
+    int sisalla = 0;
+    p.laskeLiikeRadat = [&] {
+        if (sisalla < 14)
+            p.hahmot[++sisalla].huone = 101;
+    };
+    kulku.eteen();
+    t.aikataulu.etene(0);
+    EXPECT_FALSE(kulku.eteenKaynnissa());
+    EXPECT_EQ(sisalla, 14);
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:56:04"))
+        << "nine came in with the first tick, the rest with the second";
+}
+
+// --- Places
+
+class PaikkaTesti : public KulkuTesti
+{
+protected:
+    // The player's box just touching place i of floor k.
+    void seiso(int k, int i)
+    {
+        const Paikka &pk = p.paikat(k, i);
+        p.kerros = k;
+        p.uusix = pk.x1 - 31;
+        p.UusiY = pk.y1 - 31;
+        TarkistaPaikat(p);
+    }
+    Paikkapaneeli &pp = p.paikkapaneeli;
+};
+
+TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
+{
+    kaynnissa(1, klo(8, 30, 0));
+    p.hahmot[1].huone = 101;
+    p.hahmot[2].huone = 3;
+    struct Tapaus
+    {
+        int kerros, i;
+        QString otsikko, teksti, nappi;
+        bool kaytossa;
+    } tapaukset[] = {
+        {1, 1, QStringLiteral("Kola-automaatti"),
+         QStringLiteral("Automaatista voit ostaa virvoittavan juoman hintaan 1 €."),
+         QStringLiteral("O&sta juoma"), true},
+        {1, 2, QStringLiteral("Portaat (1)"),
+         QStringLiteral("Portaiden kautta pääset koulun eri kerroksiin."),
+         QStringLiteral("&Mene 2. kerrokseen"), true},
+        {2, 2, QStringLiteral("Portaat (2)"),
+         QStringLiteral("Portaiden kautta pääset koulun eri kerroksiin."),
+         QStringLiteral("&Mene 1. kerrokseen"), true},
+        // 8:35 is the history lesson in 102: 101's door is shut, 102's open.
+        {1, 4, QStringLiteral("Luokka 101"),
+         QStringLiteral("Tämä on opettaja Hiltusen luokkahuone. Huoneessa on 1 oppilasta."),
+         QStringLiteral("&Mene sisään"), false},
+        {1, 5, QStringLiteral("Luokka 102"),
+         QStringLiteral("Tämä on opettaja Pakarisen luokkahuone. Huoneessa on 0 oppilasta."),
+         QStringLiteral("&Mene sisään"), true},
+        {1, 6, QStringLiteral("Luokka 103"),
+         QStringLiteral("Tämä on tyhjä luokkahuone. Huoneessa on 0 oppilasta."),
+         QStringLiteral("&Mene sisään"), false},
+        {2, 3, QStringLiteral("Luokka 201"),
+         QStringLiteral("Tämä on opettaja Vaahteran luokkahuone. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("&Mene sisään"), true},
+        {2, 16, QStringLiteral("Kirjasto"),
+         QStringLiteral("Voit saada sivistystä täältä. Huoneessa on 1 oppilas(ta)."),
+         QStringLiteral("&Mene sisään"), true},
+        {1, 13, QStringLiteral("Ruokala"),
+         QStringLiteral("Ihanat kouluruoat odottavat... Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("&Mene sisään"), true},
+        {1, 15, QStringLiteral("Opettajainhuone (2)"),
+         QStringLiteral("Älä vieraile liian usein. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("&Mene sisään"), true},
+        {1, 16, QStringLiteral("Rehtorin kanslia"),
+         QStringLiteral("Harkitse kahdesti ennen kuin menet. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("&Mene sisään"), true},
+        {1, 17, QStringLiteral("Urheilukenttä"),
+         QStringLiteral("Juoksurata kutsuu... Huoneessa on 0 oppilas(ta)."), QStringLiteral("&Mene kentälle"),
+         true},
+        {1, 18, QStringLiteral("Koulun portti"), QStringLiteral("Tie vapauteen..."),
+         QStringLiteral("&Poistu koulusta"), false},
+        {1, 20, QStringLiteral("Koripalloteline (2)"),
+         QStringLiteral("Voit harjoitella koripallotaitojasi tämän avulla."),
+         QStringLiteral("&Harjoittele koripalloa"), true},
+    };
+    for (const Tapaus &c : tapaukset) {
+        seiso(c.kerros, c.i);
+        EXPECT_TRUE(pp.nakyvissa) << qPrintable(c.otsikko);
+        EXPECT_EQ(pp.otsikko, c.otsikko);
+        EXPECT_EQ(pp.teksti, c.teksti);
+        EXPECT_EQ(pp.nappi, c.nappi);
+        EXPECT_EQ(pp.kaytossa, c.kaytossa) << qPrintable(c.otsikko);
+    }
+
+    // Off every place the panel goes; one pixel less and the box no longer touches the door.
+    const Paikka &ovi = p.paikat(1, 4);
+    p.uusix = ovi.x1 - 32;
+    TarkistaPaikat(p);
+    EXPECT_FALSE(pp.nakyvissa);
+    EXPECT_TRUE(pp.otsikko.isEmpty());
+
+    // Floor 2's places are not matched on floor 1, though the stairs lie at the same spot.
+    seiso(2, 16);
+    p.kerros = 1;
+    TarkistaPaikat(p);
+    EXPECT_FALSE(pp.nakyvissa);
+
+    // Standing on: the panel is not refreshed until the player comes back.
+    kaynnissa(1, klo(8, 50, 0));
+    seiso(1, 4);
+    EXPECT_FALSE(pp.kaytossa);
+    p.aika = klo(8, 55, 0);
+    p.hahmot[3].huone = 101;
+    TarkistaPaikat(p);
+    EXPECT_FALSE(pp.kaytossa);
+    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("1 oppilasta.")));
+    p.uusix -= 10;
+    TarkistaPaikat(p);
+    seiso(1, 4);
+    EXPECT_TRUE(pp.kaytossa);
+    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("2 oppilasta.")));
+}
+
+TEST_F(PaikkaTesti, PaikkojenToiminnot)
+{
+    kaynnissa(1, klo(8, 30, 0));
+    // The cola machine: the last euro buys a drink, then there is no money.
+    seiso(1, 1);
+    p.rahat = euroina(1);
+    p.juoma = 100;
+    PaikanToiminto(p);
+    EXPECT_EQ(p.rahat, 0);
+    EXPECT_EQ(p.juoma, 160);
+    EXPECT_EQ(aaniaNumero(103), 1);
+    PaikanToiminto(p);
+    EXPECT_EQ(p.juoma, 160);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_EQ(t.dialogit.naytetyt[0].teksti, QStringLiteral("Sinulla on liian vähän rahaa juoman ostoon!"));
+    EXPECT_TRUE(pp.nakyvissa) << "the panel stays after an action that did not leave the map";
+
+    // Nothing while the game stands.
+    p.rahat = euroina(5);
+    p.Paivitys = false;
+    PaikanToiminto(p);
+    EXPECT_EQ(p.rahat, euroina(5));
+    p.Paivitys = true;
+
+    // The scenes of other parts are reached through their hooks.
+    QStringList kutsut;
+    p.meneLuokkaan = [&](int l) { kutsut << QStringLiteral("luokka %1").arg(l); };
+    p.meneRehtorinKansliaan = [&](int tyyli) { kutsut << QStringLiteral("kanslia %1").arg(tyyli); };
+    p.harjoitteleKoripalloa = [&](int m) { kutsut << QStringLiteral("kori %1").arg(m); };
+    p.meneRuokalaan = [&] { kutsut << QStringLiteral("ruokala"); };
+    p.avaaKirjastonTietokone = [&] { kutsut << QStringLiteral("tietokone"); };
+    seiso(1, 4); // the door is shut, but the action key still tries it
+    ASSERT_FALSE(pp.kaytossa);
+    PaikanToiminto(p);
+    seiso(1, 16);
+    PaikanToiminto(p);
+    seiso(1, 19);
+    PaikanToiminto(p);
+    seiso(1, 17);
+    PaikanToiminto(p);
+    seiso(1, 13); // lunch only when it is on in five minutes
+    PaikanToiminto(p);
+    p.aika = klo(11, 56, 0);
+    PaikanToiminto(p);
+    seiso(1, 18); // the gate does nothing
+    PaikanToiminto(p);
+    seiso(2, 16); // the library is closed until Thursday
+    PaikanToiminto(p);
+    p.paiva = 4;
+    PaikanToiminto(p);
+    seiso(1, 14);
+    PaikanToiminto(p);
+    EXPECT_EQ(kutsut, QStringList({QStringLiteral("luokka 101"), QStringLiteral("kanslia 0"),
+                                   QStringLiteral("kori 0"), QStringLiteral("luokka 300"),
+                                   QStringLiteral("ruokala"), QStringLiteral("tietokone")}));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 3u);
+    EXPECT_EQ(t.dialogit.naytetyt[1].teksti,
+              QStringLiteral("Sinulla on kirjastoon porttikielto torstaihin asti."));
+    EXPECT_EQ(t.dialogit.naytetyt[2].teksti, QStringLiteral("Tänne sinulla ei ole asiaa!"));
+}
+
+TEST_F(PaikkaTesti, HuoneeseenMenoJaOvenPaikka)
+{
+    struct Tapaus
+    {
+        int huone, x, y;
+    } tapaukset[] = {
+        {101, 94, 608}, {202, 145, 736}, {109, 656, 134}, {213, 632, 224},
+        {2, 640, 228},  {300, 853, 548}, {105, 140, 91},  {212, 656, 134},
+    };
+    for (const Tapaus &c : tapaukset) {
+        int hx = -1;
+        int hy = -1;
+        EXPECT_EQ(AnnaHuoneenOvenPaikka(p, c.huone, hx, hy), 0);
+        EXPECT_EQ(QPoint(hx, hy), QPoint(c.x, c.y)) << c.huone;
+    }
+    // Rooms without a door of their own keep the caller's spot, adjusted the same way.
+    int hx = 690;
+    int hy = 300;
+    AnnaHuoneenOvenPaikka(p, 3, hx, hy);
+    EXPECT_EQ(QPoint(hx, hy), QPoint(658, 268));
+    hx = 180;
+    hy = 100;
+    AnnaHuoneenOvenPaikka(p, 6, hx, hy);
+    EXPECT_EQ(QPoint(hx, hy), QPoint(148, 100));
+
+    MeneHuoneeseen(p, 0, 3);
+    EXPECT_EQ(p.huone, 3);
+    MeneHuoneeseen(p, 4, 101);
+    EXPECT_EQ(p.hahmot[4].huone, 101);
+    EXPECT_EQ(QPoint(p.hahmot[4].luokkax, p.hahmot[4].luokkay), QPoint(-5, 16))
+        << "seated at once with the map in sight";
+    t.nakyma.kartta = false;
+    MeneHuoneeseen(p, 5, 101);
+    EXPECT_EQ(QPoint(p.hahmot[5].luokkax, p.hahmot[5].luokkay), QPoint(356, 16))
+        << "walks in at the lesson's door";
+}
+
+TEST_F(KulkuTesti, TulijatPaasevatKartalleKunPaikkaVapautuu)
+{
+    kaynnissa(1, klo(9, 46, 0));
+    for (int i = 1; i <= 14; ++i) {
+        p.hahmot[i].huone = 0;
+        p.hahmot[i].kerros = 2;
+        p.hahmot[i].x = 40 * i;
+        p.hahmot[i].y = 100;
+    }
+    p.kerros = 1;
+    p.uusix = 200;
+    p.UusiY = 400;
+    p.hahmot[1] = Hahmo{};
+    p.hahmot[1].kerros = 1;
+    p.hahmot[1].x = 210; // on the player
+    p.hahmot[1].y = 410;
+    p.hahmot[1].huone = 601;
+    p.hahmot[2].huone = 601;
+    p.hahmot[2].kerros = 1;
+    p.hahmot[2].x = 600;
+    p.hahmot[2].y = 600;
+    TarkistaTulo(p);
+    EXPECT_EQ(p.hahmot[1].huone, 601);
+    EXPECT_EQ(p.hahmot[2].huone, 0);
+    p.uusix = 100;
+    TarkistaTulo(p);
+    EXPECT_EQ(p.hahmot[1].huone, 0);
+}
+
+TEST_F(KulkuTesti, LopuksiTallennetaanAsetuksetJaParhaat)
+{
+    p.euromerkki = QStringLiteral("e");
+    kulku.tallennaLopuksi();
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    EXPECT_TRUE(QFile::exists(QDir(t.kansio.path()).filePath(QStringLiteral("parhaat.enk"))));
+    EXPECT_EQ(t.asetukset->hae(QStringLiteral("Tiedot"), QStringLiteral("Euromerkki"), {}),
+              QStringLiteral("e"));
+}
+
+TEST(Kello, TekstiJaViisarit)
+{
+    EXPECT_EQ(kellonTeksti(klo(7, 50), 1), QStringLiteral("7.50  maanantai"));
+    EXPECT_EQ(kellonTeksti(klo(13, 5), 5), QStringLiteral("13.05  perjantai"));
+    // At 3 o'clock the hour hand points right and the minute hand up.
+    QImage kuva(40, 40, QImage::Format_RGB32);
+    PiirraKello(kuva, klo(15, 0));
+    const int c = int(40 / 2.0 * 0.9);
+    const int pituus = int(c / 1.2) - 2;
+    // A one-pixel line may fall on either side of a half-way coordinate.
+    auto musta = [&](int x, int y) {
+        for (int dy = -1; dy <= 0; ++dy)
+            for (int dx = -1; dx <= 0; ++dx)
+                if ((kuva.pixel(x + dx, y + dy) & 0xffffff) == 0)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(musta(c + pituus, c)) << "hour hand";
+    EXPECT_TRUE(musta(c, c - pituus)) << "minute hand";
+    EXPECT_FALSE(musta(c - pituus, c)) << "nothing to the left";
+    EXPECT_FALSE(musta(c, c + pituus)) << "nothing below";
+}
+
+} // namespace
