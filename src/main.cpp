@@ -1,38 +1,26 @@
 // Tolvakko: the last school week of spring.
-#include "core/Data.h"
+#include "core/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
+#include "map/Kavely.h"
+#include "map/ikkunat/KarttaIkkuna.h"
+#include "map/ikkunat/Pohjapiirros.h"
 #include "shell/Asetukset.h"
+#include "shell/MidiSoitinFs.h"
+#include "shell/Musiikki.h"
+#include "shell/ikkunat/AaniToisto.h"
+#include "shell/ikkunat/Musat.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "shell/ikkunat/QtDialogit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
-
-namespace {
-// Until the sound output is in place the game runs silent.
-class HiljainenAani : public Aanet
-{
-public:
-    void soita(int, const QByteArray &) override {}
-};
-
-class EiMidia : public MidiSoitin
-{
-public:
-    void avaa(const QString &, const QString &) override {}
-    void avaaData(const QString &, const QByteArray &) override {}
-    void soita(const QString &) override {}
-    void pysayta(const QString &) override {}
-    void sulje(const QString &) override {}
-    void siirry(const QString &, std::int64_t) override {}
-    std::int64_t pituus(const QString &) override { return 0; }
-    std::int64_t kohta(const QString &) override { return 0; }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -43,8 +31,9 @@ int main(int argc, char **argv)
     // --- Services
     QtAikataulu aikataulu;
     QtDialogit dialogit;
-    HiljainenAani aanet;
-    EiMidia midi;
+    AaniToisto aanet;
+    MidiSoitinFs midi;
+    MidiToisto midiToisto(midi);
     Asetukset asetukset;
 
     Peli peli(aikataulu, dialogit, aanet, midi, asetukset);
@@ -54,28 +43,52 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     args.removeFirst();
     peli.komentorivi = args.join(QLatin1Char(' '));
+
+    // --- Main: pi, the colour depth, the floors' colour keys; then the map window's load
+    // reads the school data, the music list and the settings before any window shows.
     peli.pii = 4 * std::atan(1.0);
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         peli.varisyvyys = ruutu->depth();
-
-    // --- The school data and settings, before any window shows.
-    LataaData(peli);
-    MaaritaPaikat(peli);
-    lueAsetukset(peli);
+    LueAvainvarit(peli, peli.ohjelmakansio);
+    LataaKarttaIkkuna(peli);
 
     // --- The main window; the rules reach the windows through it.
     PaaIkkuna paa(peli);
     peli.nakyma = &paa;
     dialogit.asetaIsanta(&paa);
 
-    // --- The game flow and the map window go here: paa.asetaKomennot(&kulku) and
-    // paa.asetaKartta(karttaIkkuna), plus paa.kytke(...) for the commands of their windows.
+    // --- The game flow and the map window.
+    Kulku kulku(peli);
+    paa.asetaKomennot(&kulku);
+    auto *kartta = new KarttaIkkuna(peli, &kulku);
+    paa.asetaKartta(kartta);
+
+    // --- Commands of windows that live elsewhere.
+    QPointer<Pohjapiirros> pohja;
+    paa.kytke(QStringLiteral("mnuPohja"), [&] {
+        if (!pohja) {
+            pohja = new Pohjapiirros(peli);
+            paa.lisaaIkkuna(pohja);
+        }
+        auto *kehys = qobject_cast<QMdiSubWindow *>(pohja->parentWidget());
+        kehys->show();
+        paa.alue()->setActiveSubWindow(kehys);
+    });
+    paa.kytke(QStringLiteral("mnuAani"), [&] { VaihdaAanet(peli); });
+    paa.kytke(QStringLiteral("mnuSM"), [&] { VaihdaMusiikki(peli); });
+    paa.kytke(QStringLiteral("mnuSKappaleet"), [&] { Musat::nayta(peli, &paa); });
+    paa.kytke(QStringLiteral("mnumusEdellinen"), [&] { SoitaEdellinen(peli); });
+    paa.kytke(QStringLiteral("mnumusSeuraava"), [&] { SoitaSeuraava(peli); });
 
     paa.teeHahmoValikko();
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());
     paa.showMaximized();
+    paa.activateWindow();
     paa.naytaAlkuvalikko();
-    return app.exec();
+    const int tulos = app.exec();
+    // The map window goes before the flow it calls.
+    delete kartta;
+    return tulos;
 }

@@ -455,10 +455,15 @@ TEST_F(Kuori, KelloPiirtaaOsoittimetAjanMukaan)
     QWidget *pKello = paa.findChild<QWidget *>(QStringLiteral("pKello"));
     ASSERT_NE(pKello, nullptr);
     const double c = pKello->width() / 2.0 * 0.9;
+    // A hand passes within a pixel of the point at angle `kulma` (clockwise from up) and radius r.
     auto tumma = [&](double kulma, double r) {
         const QImage k = pKello->grab().toImage();
         const QPoint q(qRound(c + std::sin(kulma) * r), qRound(c - std::cos(kulma) * r));
-        return qGray(k.pixel(q)) < 200; // the face is white
+        int pienin = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                pienin = std::min(pienin, qGray(k.pixel(q + QPoint(dx, dy))));
+        return pienin < 128; // the face is white
     };
     // At 3.00 the minute hand points up and the hour hand right; nothing points down.
     p.aika = Aika::hms(3, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/Aika.h"
 #include "core/Haut.h"
+#include "core/Kulku.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "core/ikkunat/Lukujarjestys.h"
@@ -35,7 +36,7 @@ namespace {
 
 const QColor TaustaVari(0x00, 0x00, 0x40); // the dark blue behind the windows
 
-// pKello: the analog clock of the status strip.
+// pKello: the analog clock of the status strip, drawn by the clock's own rules.
 class KelloKuva : public QWidget
 {
 public:
@@ -49,25 +50,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
-        const double c = width() / 2.0 * 0.9;
-        const QPointF keski(c, c);
-        g.setPen(QPen(Qt::black, 2));
-        g.setBrush(Qt::white);
-        g.drawEllipse(keski, c / 1.1, c / 1.1);
-        const double s = Aika::sekunti(p_.aika);
-        const double m = Aika::minuutti(p_.aika);
-        const double h = Aika::tunti(p_.aika);
-        g.setPen(QPen(Qt::black, 1));
-        auto osoitin = [&](double a) {
-            g.drawLine(keski, QPointF(c + std::sin(a) * c / 1.2, c - std::cos(a) * c / 1.2));
-        };
-        osoitin(2 * M_PI / 60 * (m + s / 60));
-        osoitin(2 * M_PI / 12 * (h + m / 60));
-        g.setPen(Qt::NoPen);
-        g.setBrush(Qt::black);
-        g.drawEllipse(keski, 1.2, 1.2);
+        QImage kello(size(), QImage::Format_RGB32);
+        PiirraKello(kello, p_.aika);
+        QPainter(this).drawImage(0, 0, kello);
     }
 
 private:
