@@ -11,10 +11,10 @@
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -128,15 +128,11 @@ TEST_F(Kartta, AskeliaKehyksessaOnPelinopeudenVerranSeinaanAstiJaSuuntaPysyy)
     };
     // The player starts facing up (2) at (300, 300).
     const Tapaus tapaukset[] = {
-        {1, 37, -1, -1, 0, 1},
-        {2, 39, -1, 2, 0, 3},
-        {3, 40, -1, 0, 3, 4},
-        {3, 38, -1, 0, -3, 2},
-        {3, 37, 1, -1, 0, 1}, // the wall met after the first pixel stops the rest
-        {3, 37, 0, 0, 0, 2},  // into the wall: no step and no turning
-        {2, 39, 0, 0, 0, 2},
-        {1, 32, -1, 0, 0, 2}, // not a walking key
-        {3, -1, -1, 0, 0, 2}, // key released
+        {1, 37, -1, -1, 0, 1}, {2, 39, -1, 2, 0, 3}, {3, 40, -1, 0, 3, 4},
+        {3, 38, -1, 0, -3, 2}, {3, 37, 1, -1, 0, 1}, // the wall met after the first pixel stops the rest
+        {3, 37, 0, 0, 0, 2},                         // into the wall: no step and no turning
+        {2, 39, 0, 0, 0, 2},   {1, 32, -1, 0, 0, 2}, // not a walking key
+        {3, -1, -1, 0, 0, 2},                        // key released
     };
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(testing::Message() << "nopeus " << c.nopeus << " näppäin " << c.nappain << " seinään "
@@ -583,8 +579,8 @@ TEST_F(Kartta, IkkunaNuolinappaimetJaPaikkapaneeli)
     // The action key acts on the place even with its button disabled: on the stairs it changes
     // the floor.
     p.Paivitys = true;
-    p.paikkapaneeli = {QStringLiteral("Portaat (1)"), QString(), QStringLiteral("&Mene 2. kerrokseen"), false,
-                       true};
+    p.paikkapaneeli
+        = {QStringLiteral("Portaat (1)"), QString(), QStringLiteral("&Mene 2. kerrokseen"), false, true};
     ikkuna.paivita();
     paina(nakyma, Qt::Key_Space);
     EXPECT_EQ(p.uKeyCode, 32);
@@ -608,8 +604,10 @@ TEST_F(Kartta, IkkunaNayttaaPaivanOhjelmanJaNakymanKuvan)
     EXPECT_EQ(kuva.pixel(2, 2), Lattia);
 
     p.paivatieto = true;
-    p.paivaohjelma = {QStringLiteral("Päivä 2: tiistai"), QStringLiteral("Päivän ohjelma"),
-                      {QStringLiteral("Matematiikka")}, QStringLiteral("(paina välilyöntiä)")};
+    p.paivaohjelma = {QStringLiteral("Päivä 2: tiistai"),
+                      QStringLiteral("Päivän ohjelma"),
+                      {QStringLiteral("Matematiikka")},
+                      QStringLiteral("(paina välilyöntiä)")};
     ikkuna.paivita();
     kuva = ikkuna.nakyma()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(kuva.pixel(2, 2), Lattia) << "the school picture covers the view";

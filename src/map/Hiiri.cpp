@@ -11,7 +11,8 @@
 
 KartanKohde AnnaKartanKohde(Peli &p, int X, int Y)
 {
-    Proseduuri pr(p, "Private Sub pKartta_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)");
+    Proseduuri pr(
+        p, "Private Sub pKartta_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)");
     KartanKohde k;
     const int mx = p.nakyx + X;
     const int my = p.nakyy + Y;
@@ -22,7 +23,8 @@ KartanKohde AnnaKartanKohde(Peli &p, int X, int Y)
         }
         for (int i = 1; i <= p.hahmoja; ++i) {
             const Hahmo &h = p.hahmot[i];
-            if (h.kerros == p.kerros && h.huone == 0 && h.x < mx && mx < h.x + 32 && h.y < my && my < h.y + 32)
+            if (h.kerros == p.kerros && h.huone == 0 && h.x < mx && mx < h.x + 32 && h.y < my
+                && my < h.y + 32)
                 k = {h.Nimi, true, i};
         }
     });
@@ -42,7 +44,8 @@ KartanKohde AnnaKartanKohde(Peli &p, int X, int Y)
 
 void VedaKarttaa(Peli &p, int X, int Y)
 {
-    Proseduuri pr(p, "Private Sub pKartta_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)");
+    Proseduuri pr(
+        p, "Private Sub pKartta_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)");
     vaihe(p, 1, [&] {
         if (p.hVanhaX != 0)
             p.nakyx += X - p.hVanhaX;

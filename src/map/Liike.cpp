@@ -73,16 +73,25 @@ void PelaajanAskel(Peli &p)
 
 void SiirraHahmo(Peli &p, int hahmoi, int suunta, int moodi)
 {
-    Proseduuri pr(p, "Public Sub SiirraHahmo(hahmoi As Integer, suunta As Integer, Optional moodi As Integer)");
+    Proseduuri pr(p,
+                  "Public Sub SiirraHahmo(hahmoi As Integer, suunta As Integer, Optional moodi As Integer)");
     p.hsvirhe = true;
     vaihe(p, 1, [&] {
         if (hahmoi == 0) {
             if (OnOikeanVarinen(p, suunta)) {
                 switch (suunta) {
-                case 1: --p.uusix; break;
-                case 2: --p.UusiY; break;
-                case 3: ++p.uusix; break;
-                case 4: ++p.UusiY; break;
+                case 1:
+                    --p.uusix;
+                    break;
+                case 2:
+                    --p.UusiY;
+                    break;
+                case 3:
+                    ++p.uusix;
+                    break;
+                case 4:
+                    ++p.UusiY;
+                    break;
                 }
             }
             return;
@@ -91,10 +100,18 @@ void SiirraHahmo(Peli &p, int hahmoi, int suunta, int moodi)
         if (!TarkistaHLiike(p, hahmoi, suunta, moodi))
             return;
         switch (suunta) {
-        case 1: --h.x; break;
-        case 2: --h.y; break;
-        case 3: ++h.x; break;
-        case 4: ++h.y; break;
+        case 1:
+            --h.x;
+            break;
+        case 2:
+            --h.y;
+            break;
+        case 3:
+            ++h.x;
+            break;
+        case 4:
+            ++h.y;
+            break;
         }
         if (moodi != 1 && h.kuva != suunta)
             VaihdaHahmoKuva(p, hahmoi, suunta);

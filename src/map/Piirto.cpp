@@ -5,7 +5,6 @@
 #include "map/Hahmokuvat.h"
 #include "map/Kavely.h"
 
-
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -44,8 +43,8 @@ void kopioi(const QImage &lahde, int sx, int sy, QImage &kohde, int dx, int dy, 
         return;
     const std::size_t tavuja = std::size_t(w) * 4;
     for (int r = 0; r < h; ++r)
-        std::memcpy(kohde.scanLine(dy + r) + std::size_t(dx) * 4, lahde.constScanLine(sy + r) + std::size_t(sx) * 4,
-                    tavuja);
+        std::memcpy(kohde.scanLine(dy + r) + std::size_t(dx) * 4,
+                    lahde.constScanLine(sy + r) + std::size_t(sx) * 4, tavuja);
 }
 
 // The saved background: the 32 x 32 square at (x, y) of the floor, outside parts black.
@@ -78,8 +77,14 @@ int ulkoKorkeus(Peli &p, int kerros)
     return kerroskuva(p, kerros).height() + 4;
 }
 
-void piirraPaikalleen(QImage &kerros, QImage &tausta, int vanhax, int vanhay, int x, int y, const QImage &maski,
-                 const QImage &sprite)
+void piirraPaikalleen(QImage &kerros,
+                      QImage &tausta,
+                      int vanhax,
+                      int vanhay,
+                      int x,
+                      int y,
+                      const QImage &maski,
+                      const QImage &sprite)
 {
     if (!tausta.isNull())
         kopioi(tausta, 0, 0, kerros, vanhax, vanhay, 32, 32);
@@ -209,8 +214,8 @@ void PiirraKartta(Peli &p, int tapa)
                 VaihdaHahmoKuva(p, i, h.kuva);
             if ((h.x != h.vanhax || h.y != h.vanhay) && h.kerros == p.kerros)
                 nk.muuttunut = true;
-            piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y, nk.pHMask[i - 1],
-                        nk.pHSprite[i - 1]);
+            piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y,
+                             nk.pHMask[i - 1], nk.pHSprite[i - 1]);
             h.vanhax = h.x;
             h.vanhay = h.y;
         }
@@ -224,7 +229,7 @@ void PiirraKartta(Peli &p, int tapa)
             nk.muuttunut = true;
         }
         piirraPaikalleen(kerroskuva(p, p.kerros), nk.pTyhja, p.vanhax, p.vanhay, p.uusix, p.UusiY, nk.pMask,
-                    p.karttakuvat.pSprite);
+                         p.karttakuvat.pSprite);
         if (p.uusix != p.vanhax || p.UusiY != p.vanhay || tapa == 2) {
             const int x = NakymanAlku(p.uusix, NakymaLeveys, ulkoLeveys(p, p.kerros));
             const int y = NakymanAlku(p.UusiY, NakymaKorkeus, ulkoKorkeus(p, p.kerros));
@@ -293,7 +298,8 @@ void KirjoitaK(QImage &kohde, const QString &teksti, const QFont &fontti)
     const int leveys = mitat.horizontalAdvance(teksti);
     const int korkeus = mitat.height();
     // The drawing position is the text's top-left corner.
-    maalari.drawText(kohde.width() / 2 - leveys / 2, kohde.height() / 2 - korkeus / 2 + mitat.ascent(), teksti);
+    maalari.drawText(kohde.width() / 2 - leveys / 2, kohde.height() / 2 - korkeus / 2 + mitat.ascent(),
+                     teksti);
 }
 
 QFont KarttaFontti()
@@ -365,7 +371,7 @@ void AlustaHahmojenKuvat(Peli &p)
         p.vanhay = p.UusiY;
         if (p.huone == 0)
             piirraPaikalleen(kerroskuva(p, p.kerros), nk.pTyhja, p.uusix, p.UusiY, p.uusix, p.UusiY, nk.pMask,
-                        p.karttakuvat.pSprite);
+                             p.karttakuvat.pSprite);
     });
     for (int i = 1; i <= p.hahmoja; ++i) {
         vaihe(p, 2, [&] {
@@ -378,8 +384,8 @@ void AlustaHahmojenKuvat(Peli &p)
             h.vanhax = h.x;
             h.vanhay = h.y;
             if (h.huone == 0)
-                piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.x, h.y, h.x, h.y, nk.pHMask[i - 1],
-                            nk.pHSprite[i - 1]);
+                piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.x, h.y, h.x, h.y,
+                                 nk.pHMask[i - 1], nk.pHSprite[i - 1]);
         });
     }
     nk.muuttunut = true;
