@@ -47,8 +47,9 @@ int main(int argc, char **argv)
     // --- Main: pi, the colour depth, the floors' colour keys; then the map window's load
     // reads the school data, the music list and the settings before any window shows.
     peli.pii = 4 * std::atan(1.0);
+    // Bits per pixel: a true-colour screen of depth 24 keeps its pixels in 32 bits.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
-        peli.varisyvyys = ruutu->depth();
+        peli.varisyvyys = ruutu->depth() >= 24 ? 32 : ruutu->depth();
     LueAvainvarit(peli, peli.ohjelmakansio);
     LataaKarttaIkkuna(peli);
 

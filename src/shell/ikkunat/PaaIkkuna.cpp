@@ -305,6 +305,10 @@ void PaaIkkuna::teeTilarivi()
     iEteen->setToolTip(QStringLiteral("Nopeuta peliä"));
     iEteen->setCursor(kasiKursori());
     iEteen->installEventFilter(this);
+    // The labels after it keep their places while it comes and goes.
+    QSizePolicy pysyva = iEteen->sizePolicy();
+    pysyva.setRetainSizeWhenHidden(true);
+    iEteen->setSizePolicy(pysyva);
     iEteen->hide();
     rivi->addWidget(iEteen);
     lRahat = uusiLabel(QStringLiteral("lRahat"), true);
@@ -742,7 +746,13 @@ bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
         if (lataus_)
             KeskitaIkkuna(lataus_);
     }
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+    const bool napautettava = o == iEteen || o == iAikaV || o == logo;
+    // Taking the press makes the release come back to the same label: that is the click.
+    if (napautettava && e->type() == QEvent::MouseButtonPress)
+        return true;
+    if (napautettava && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+        && static_cast<QWidget *>(o)->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())) {
         if (o == iEteen)
             eteenNapautettu();
         else if (o == iAikaV)
