@@ -416,24 +416,35 @@ TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
 
 TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
 {
-    uusiPeliKaynnissa();
+    // No game timers run here: only fast-forward moves the clock.
+    kaynnissa(1, klo(9, 50, 0));
     int askelia = 0;
     p.laskeLiikeRadat = [&] { ++askelia; };
-    // No timer is due at this instant: only fast-forward moves the clock below.
-    p.aika = klo(9, 50, 0);
-    p.huone = 0;
     kulku.eteen();
     EXPECT_TRUE(kulku.eteenKaynnissa());
     EXPECT_EQ(p.aika, klo(9, 50, 0)) << "nothing runs inside the click";
     t.aikataulu.etene(0);
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:50:06")) << "three ticks a piece";
+    EXPECT_EQ(askelia, 3);
+    t.aikataulu.etene(5000);
     EXPECT_FALSE(kulku.eteenKaynnissa());
     // Nine batches of 36 seconds: the minute is looked at between batches only.
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:55:24"));
     EXPECT_EQ(askelia, 9 * 18);
+    EXPECT_FALSE(p.tilarivi.eteenNakyvissa);
+
+    // Pausing stops it at once.
+    kaynnissa(1, klo(10, 50, 0));
+    kulku.eteen();
+    t.aikataulu.etene(0);
+    kulku.pysaytaTaiJatka();
+    t.aikataulu.etene(5000);
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("10:50:06"));
+    EXPECT_FALSE(kulku.eteenKaynnissa());
 
     // In a classroom: one tick and nine steps at a time until the class is in.
     t.nakyma.kartta = false;
-    p.aika = klo(9, 56, 0);
+    kaynnissa(1, klo(9, 56, 0));
     p.huone = 101;
     for (int i = 1; i <= 14; ++i)
         p.hahmot[i].huone = 0;
@@ -443,7 +454,7 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
             p.hahmot[++sisalla].huone = 101;
     };
     kulku.eteen();
-    t.aikataulu.etene(0);
+    t.aikataulu.etene(5000);
     EXPECT_FALSE(kulku.eteenKaynnissa());
     EXPECT_EQ(sisalla, 14);
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:56:04"))

@@ -576,7 +576,8 @@ void Kulku::eteen()
         return;
     eteenKartalla_ = p.nakyma && p.nakyma->karttaNakyvissa();
     eteenTikkeja_ = 0;
-    // Runs in pieces between frames and events; each piece is a zero-delay timer shot.
+    // Runs in pieces, one a frame, so that the player sees the school hurry along and input
+    // and drawing go on in between.
     eteenAj_->kerran(0);
 }
 
@@ -623,7 +624,7 @@ void Kulku::eteenAskel()
             liikuta();
     }
     if (eteenKaynnissa())
-        eteenAj_->kerran(0);
+        eteenAj_->kerran(HeratysMs);
 }
 
 void Kulku::tallennaLopuksi()
