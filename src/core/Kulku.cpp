@@ -211,6 +211,8 @@ void Kulku::uusiPeli(int tapa)
         if (n) {
             n->paivitaTilarivi();
             n->muutaMenut(true);
+            // A game started from the pause ("&Peli" stays usable) is not paused.
+            n->naytaPysaytys(false);
         }
         lataus(-1);
     });
