@@ -6,6 +6,7 @@
 #include "ending/Loput.h"
 #include "ending/ikkunat/HuonoLoppu.h"
 #include "ending/ikkunat/Parhaat.h"
+#include "info/ikkunat/TietoaPelista.h"
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
@@ -500,6 +501,24 @@ TEST_F(Kuori, SuljeTallentaaJaLopettaa)
     EXPECT_TRUE(t.midi.komennot.contains(QStringLiteral("close musa")));
     EXPECT_EQ(lopetuksia, 1);
     EXPECT_TRUE(paa.lopetettu());
+}
+
+TEST_F(Kuori, TietoaPelistaSoittaaAanenJaPysayttaaKunnesOk)
+{
+    paa.muutaMenut(true);
+    p.Paivitys = true;
+    paa.toiminto(QStringLiteral("mnuTiedot"))->trigger();
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{107});
+    EXPECT_FALSE(p.Paivitys);
+    auto *d = paa.findChild<TietoaPelista *>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isModal());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Tietoa pelistä"));
+    EXPECT_EQ(d->lNimi->text(), QStringLiteral("Tolvakko"));
+    EXPECT_TRUE(d->lVersio->text().startsWith(QStringLiteral("Versio ")));
+    EXPECT_EQ(d->lKommentit->text(), QStringLiteral("Tolvakko - lisätietoa: lueminut.txt."));
+    d->accept();
+    EXPECT_TRUE(p.Paivitys);
 }
 
 // --- Settings

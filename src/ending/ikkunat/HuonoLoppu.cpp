@@ -96,6 +96,7 @@ HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi)
 void HuonoLoppuIkkuna::uusiPeli()
 {
     hide();
+    paa_.activateWindow();
     paa_.naytaKartta();
     if (paa_.komennot())
         paa_.komennot()->uusiPeli(0);
