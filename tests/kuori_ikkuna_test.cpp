@@ -312,6 +312,30 @@ TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
     EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(tunti));
 }
 
+TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
+{
+    auto *kartta = new QWidget;
+    kartta->setFixedSize(300, 200);
+    paa.asetaKartta(kartta);
+    paa.muutaMenut(true);
+    p.tilarivi.tallennusKaytossa = true; // the clock tick's doing while the map shows
+    paa.paivitaTilarivi();
+    paa.toiminto(QStringLiteral("mnuUusi"))->trigger();
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
+    ASSERT_TRUE(paa.karttaNakyvissa());
+    const QSize tila = paa.alue()->viewport()->size();
+    QWidget *k = kehys(kartta);
+    EXPECT_EQ(k->pos(), QPoint((tila.width() - k->width()) / 2, (tila.height() - k->height()) / 2));
+
+    // "Sulje &valittu" leaves the map, and closes the timetable.
+    paa.toiminto(QStringLiteral("mnuSuljeValittu"))->trigger();
+    EXPECT_TRUE(paa.karttaNakyvissa());
+    paa.naytaLukujarjestys();
+    paa.toiminto(QStringLiteral("mnuSuljeValittu"))->trigger();
+    poistaSuljetut();
+    EXPECT_EQ(paa.alue()->findChild<Lukujarjestys *>(), nullptr);
+}
+
 TEST_F(Kuori, AlkuvalikonNappaimet)
 {
     struct Tapaus

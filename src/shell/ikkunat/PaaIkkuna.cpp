@@ -202,8 +202,11 @@ void PaaIkkuna::teeValikot()
     QMenu *luokka = lisaaValikko(huone, QStringLiteral("mnuHLuokka"), QStringLiteral("&Luokka"));
     tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH100"), QStringLiteral("&100+")), QStringLiteral("(ei luokkia)"));
     tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH200"), QStringLiteral("&200+")), QStringLiteral("(ei luokkia)"));
-    // The other rooms follow the class menu directly in "&Huone"; they sit behind this marker.
-    huone->addSeparator()->setObjectName(QStringLiteral("mnuHuoneM"));
+    // The other rooms follow the class menu directly in "&Huone"; they sit behind this hidden
+    // marker.
+    QAction *huoneM = huone->addSeparator();
+    huoneM->setObjectName(QStringLiteral("mnuHuoneM"));
+    huoneM->setVisible(false);
     huone->addAction(QStringLiteral("(ei muita huoneita)"))->setEnabled(false);
     QMenu *oppilas = lisaaValikko(nayta, QStringLiteral("mnuPelihahmo"), QStringLiteral("&Oppilas"));
     lisaa(oppilas, QStringLiteral("mnuOKaikki"), QStringLiteral("&Kaikki oppilaat"), QKeySequence(Qt::CTRL | Qt::Key_F5));
