@@ -82,6 +82,7 @@ int main(int argc, char **argv)
     paa.kytke(QStringLiteral("mnumusSeuraava"), [&] { SoitaSeuraava(peli); });
 
     paa.teeHahmoValikko();
+    paa.teeJutteluValikko();
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());

@@ -204,6 +204,14 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
     EXPECT_TRUE(paa.toiminto(QStringLiteral("mnuSM"))->isChecked());
     for (const char *nimi : {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuSKappaleet"})
         EXPECT_FALSE(paa.toiminto(QString::fromLatin1(nimi))->isEnabled()) << nimi;
+    // The chat topics' menu is there but never in the bar.
+    p.jutteluja = 2;
+    p.juttelut[1].kysymys = QStringLiteral("Mitä kuuluu?");
+    p.juttelut[2].kysymys = QStringLiteral("Näitkö eilen matsin?");
+    paa.teeJutteluValikko();
+    EXPECT_FALSE(paa.toiminto(QStringLiteral("mnuJuttelu"))->isVisible());
+    EXPECT_EQ(rakenne("mnuJuttelu"), QStringLiteral("Mitä kuuluu? Näitkö eilen matsin?"));
+
     int pohjia = 0;
     paa.kytke(QStringLiteral("mnuPohja"), [&] { ++pohjia; });
     paa.toiminto(QStringLiteral("mnuPohja"))->trigger();
@@ -354,7 +362,7 @@ TEST_F(Kuori, AlkuvalikonNappaimet)
     };
     t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
     for (const Tapaus &tc : tapaukset) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(tc.nappain)));
+        SCOPED_TRACE(QKeySequence(tc.nappain).toString().toStdString());
         komennot.tapahtumat.clear();
         lopetuksia = 0;
         paa.naytaAlkuvalikko();

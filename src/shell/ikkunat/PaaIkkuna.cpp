@@ -1,6 +1,7 @@
 #include "shell/ikkunat/PaaIkkuna.h"
 
 #include "core/Aika.h"
+#include "core/Data.h"
 #include "core/Haut.h"
 #include "core/Kulku.h"
 #include "core/Peli.h"
@@ -263,6 +264,9 @@ void PaaIkkuna::teeValikot()
     ohje->addSeparator();
     connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")), &QAction::triggered, this,
             &PaaIkkuna::avaaTiedot);
+
+    // Juttelu: never shown in the bar; it holds the chat topics.
+    lisaaValikko(nullptr, QStringLiteral("mnuJuttelu"), QStringLiteral("Juttelu"))->menuAction()->setVisible(false);
 
     // Commands whose windows live elsewhere wait until someone wires them.
     for (const char *nimi : {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuOKaikki", "mnuKOpettajat",
@@ -615,6 +619,14 @@ void PaaIkkuna::teeHahmoValikko()
                 kohta(m, nullptr, QString::number(k), huoneelle(QString::number(k)));
         }
     });
+}
+
+void PaaIkkuna::teeJutteluValikko()
+{
+    QMenu *m = valikko(QStringLiteral("mnuJuttelu"));
+    m->clear();
+    for (const QString &aihe : juttelujenValikko(p_))
+        m->addAction(aihe);
 }
 
 void PaaIkkuna::muutaMenut(bool kaytossa)

@@ -59,6 +59,8 @@ public:
     std::function<void(int huone)> naytaHuone;
     std::function<void(int hahmo)> naytaHahmo;
     std::function<void(int opettaja)> naytaOpettaja; // zero-based
+    // The hidden top-level menu "Juttelu": one item per chat topic.
+    void teeJutteluValikko();
     // The opening story, shown by the start menu's "Aloita uusi peli"; while it is empty the
     // start menu starts a plain new game itself.
     std::function<void()> avausTarina;
