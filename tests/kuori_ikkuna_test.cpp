@@ -521,8 +521,14 @@ TEST_F(Kuori, LatausnauhaNayttaaEdistymisen)
     const QImage kuva = l->grab().toImage();
     EXPECT_EQ(kuva.pixelColor(200, Lataus::Korkeus - 4), QColor(Qt::blue));
     paa.lataus(-1);
-    poistaSuljetut();
     EXPECT_EQ(paa.latausIkkuna(), nullptr);
+    // The next game's strip comes even before the last one is deleted.
+    paa.lataus(40);
+    ASSERT_NE(paa.latausIkkuna(), nullptr);
+    EXPECT_TRUE(paa.latausIkkuna()->isVisible());
+    paa.lataus(-1);
+    poistaSuljetut();
+    EXPECT_TRUE(paa.alue()->subWindowList().isEmpty());
 }
 
 TEST_F(Kuori, SuljeTallentaaJaLopettaa)

@@ -390,6 +390,9 @@ void PaaIkkuna::naytaKartta()
 void PaaIkkuna::naytaAlkuvalikko()
 {
     muutaMenut(false);
+    // A start menu already closed is only waiting to be deleted.
+    if (alkuvalikko_ && !alkuvalikko_->parentWidget()->isVisible() && alkuvalikko_->paneeliNakyvissa())
+        alkuvalikko_ = nullptr;
     if (!alkuvalikko_) {
         alkuvalikko_ = new Alkuvalikko(p_, *this);
         QMdiSubWindow *kehys = alue_->addSubWindow(alkuvalikko_, Qt::SubWindow | Qt::FramelessWindowHint);
@@ -827,8 +830,11 @@ bool PaaIkkuna::karttaNakyvissa() const
 void PaaIkkuna::lataus(int leveys)
 {
     if (leveys < 0) {
-        if (lataus_)
-            lataus_->parentWidget()->close();
+        if (lataus_) {
+            QWidget *kehys = lataus_->parentWidget();
+            lataus_ = nullptr; // a new game may open the next strip before this one is deleted
+            kehys->close();
+        }
         return;
     }
     if (!lataus_) {
