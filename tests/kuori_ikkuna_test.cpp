@@ -287,7 +287,18 @@ TEST_F(Kuori, EscSulkeeLukujarjestyksenMuttaEiSailyvaaIkkunaa)
     poistaSuljetut();
     EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot")});
     paa.naytaLukujarjestys();
-    paa.suljeIhanKaikki();
+
+    // The window menu lists the open windows, the active one checked.
+    QMenu *ikkuna = paa.valikko(QStringLiteral("mnuIkkuna"));
+    emit ikkuna->aboutToShow();
+    QStringList lista;
+    for (QAction *a : ikkuna->actions())
+        if (a->isCheckable())
+            lista << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("&1 fot"), QStringLiteral("&2 Lukujärjestys *")}));
+
+    // A click on the bell closes everything, as closing all before an ending does.
+    QTest::mouseClick(paa.findChild<QLabel *>(QStringLiteral("iAikaV")), Qt::LeftButton);
     poistaSuljetut();
     EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot(piilossa)")});
     EXPECT_TRUE(paa.isVisible());
