@@ -54,7 +54,8 @@ class KomentoNauhuri : public PeliKomennot
 public:
     explicit KomentoNauhuri(Peli &p)
         : p_(p)
-    {}
+    {
+    }
     void uusiPeli(int tapa) override { tapahtumat << QStringLiteral("uusiPeli %1").arg(tapa); }
     void pysaytaTaiJatka() override
     {
@@ -94,7 +95,8 @@ protected:
         QStringList nimet;
         for (QMdiSubWindow *w : paa.alue()->subWindowList())
             if (w->widget())
-                nimet << w->widget()->objectName() + (w->isVisible() ? QString() : QStringLiteral("(piilossa)"));
+                nimet << w->widget()->objectName()
+                             + (w->isVisible() ? QString() : QStringLiteral("(piilossa)"));
         nimet.sort();
         return nimet;
     }
@@ -192,8 +194,9 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
     };
     EXPECT_EQ(rakenne("mnuPeli"), QStringLiteral("&Uusi &Pysäytä | &Lataa peli... &Tallenna peli... | "
                                                  "&Parhaat arvosanat... | &Sulje"));
-    EXPECT_EQ(rakenne("mnuMusiikki"), QStringLiteral("Soita &musiikki | &Soitettavat kappaleet... | &Edellinen "
-                                                     "Se&uraava"));
+    EXPECT_EQ(rakenne("mnuMusiikki"),
+              QStringLiteral("Soita &musiikki | &Soitettavat kappaleet... | &Edellinen "
+                             "Se&uraava"));
     EXPECT_EQ(rakenne("mnuAsetukset"), QStringLiteral("&Soita äänet &Musiikki | &Muut asetukset..."));
     EXPECT_EQ(rakenne("mnuOhje"), QStringLiteral("&Tolvakko -ohje... | &Internetissä | &Tietoa pelistä..."));
     EXPECT_EQ(rakenne("mnuH100"), QStringLiteral("(ei luokkia)"));
@@ -458,7 +461,8 @@ TEST_F(Kuori, TilariviNayttaaTilan)
     EXPECT_TRUE(lKello->text().isEmpty());
     EXPECT_FALSE(iEteen->isVisible());
     EXPECT_EQ(iEteen->toolTip(), QStringLiteral("Nopeuta peliä"));
-    EXPECT_EQ(paa.findChild<QLabel *>(QStringLiteral("logo"))->toolTip(), QStringLiteral("Tolvakko Internetissä"));
+    EXPECT_EQ(paa.findChild<QLabel *>(QStringLiteral("logo"))->toolTip(),
+              QStringLiteral("Tolvakko Internetissä"));
 
     const QImage harmaa = iJuomaV->pixmap().toImage();
     Tilarivi &r = p.tilarivi;
@@ -773,8 +777,9 @@ TEST_F(Kuori, LukujarjestyksenTietoSeuraaKelloa)
     paa.naytaLukujarjestys();
     auto *lj = paa.alue()->findChild<Lukujarjestys *>();
     ASSERT_NE(lj, nullptr);
-    EXPECT_EQ(lj->tieto(), QStringLiteral("Sinulla on tällä hetkellä välitunti. 5 minuutin kuluttua sinulla on "
-                                          "matematiikkaa."));
+    EXPECT_EQ(lj->tieto(),
+              QStringLiteral("Sinulla on tällä hetkellä välitunti. 5 minuutin kuluttua sinulla on "
+                             "matematiikkaa."));
     p.aika = Aika::hms(12, 10, 0);
     t.aikataulu.etene(4999);
     EXPECT_TRUE(lj->tieto().contains(QStringLiteral("välitunti")));

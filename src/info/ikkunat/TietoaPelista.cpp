@@ -35,7 +35,8 @@ TietoaPelista::TietoaPelista(Peli &p, QWidget *parent)
     iso.setPointSizeF(iso.pointSizeF() * 1.8);
     iso.setBold(true);
     lNimi->setFont(iso);
-    lVersio = new QLabel(QStringLiteral("Versio %1.%2").arg(TOLVAKKO_VERSIO_PAA).arg(TOLVAKKO_VERSIO_ALA), this);
+    lVersio
+        = new QLabel(QStringLiteral("Versio %1.%2").arg(TOLVAKKO_VERSIO_PAA).arg(TOLVAKKO_VERSIO_ALA), this);
     lOikeudet = new QLabel(QStringLiteral("© Haprakko 2003–2026"), this);
     lKommentit = new QLabel(QStringLiteral("Tolvakko - lisätietoa: lueminut.txt."), this);
     for (QLabel *l : {lNimi, lVersio, lOikeudet, lKommentit})

@@ -53,7 +53,8 @@ QString Alkuvalikko::kohdanTeksti(int kohta)
 QRect Alkuvalikko::kohdanAlue(int kohta) const
 {
     const int yla = (Korkeus - 4 * KohdanKorkeus - 3 * Vali) / 2;
-    return QRect((Leveys - KohdanLeveys) / 2, yla + kohta * (KohdanKorkeus + Vali), KohdanLeveys, KohdanKorkeus);
+    return QRect((Leveys - KohdanLeveys) / 2, yla + kohta * (KohdanKorkeus + Vali), KohdanLeveys,
+                 KohdanKorkeus);
 }
 
 void Alkuvalikko::aktivoi()

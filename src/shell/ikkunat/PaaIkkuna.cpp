@@ -147,7 +147,8 @@ PaaIkkuna::~PaaIkkuna()
 
 // --- Building
 
-QAction *PaaIkkuna::lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain)
+QAction *
+PaaIkkuna::lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain)
 {
     QAction *a = m->addAction(teksti);
     a->setObjectName(nimi);
@@ -174,35 +175,40 @@ void PaaIkkuna::teeValikot()
 {
     // &Peli
     QMenu *peli = lisaaValikko(nullptr, QStringLiteral("mnuPeli"), QStringLiteral("&Peli"));
-    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"), Qt::Key_F2), &QAction::triggered, this,
-            [this] {
+    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"), Qt::Key_F2), &QAction::triggered,
+            this, [this] {
                 naytaKartta();
                 if (komennot_)
                     komennot_->uusiPeli(0);
             });
-    connect(lisaa(peli, QStringLiteral("mnuPysayta"), QStringLiteral("&Pysäytä"), Qt::Key_F3), &QAction::triggered,
-            this, &PaaIkkuna::pysaytaTaiJatka);
+    connect(lisaa(peli, QStringLiteral("mnuPysayta"), QStringLiteral("&Pysäytä"), Qt::Key_F3),
+            &QAction::triggered, this, &PaaIkkuna::pysaytaTaiJatka);
     peli->addSeparator();
     lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."), Qt::Key_F4);
     lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), Qt::Key_F5);
     peli->addSeparator();
-    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("&Parhaat arvosanat...")), &QAction::triggered,
-            this, &PaaIkkuna::avaaParhaat);
+    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("&Parhaat arvosanat...")),
+            &QAction::triggered, this, &PaaIkkuna::avaaParhaat);
     peli->addSeparator();
     connect(lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje")), &QAction::triggered, this,
             &QWidget::close);
 
     // &Näytä
     QMenu *nayta = lisaaValikko(nullptr, QStringLiteral("mnuNayta"), QStringLiteral("&Näytä"));
-    connect(lisaa(nayta, QStringLiteral("mnuLJ"), QStringLiteral("&Lukujärjestys"), QKeySequence(Qt::CTRL | Qt::Key_F1)),
+    connect(lisaa(nayta, QStringLiteral("mnuLJ"), QStringLiteral("&Lukujärjestys"),
+                  QKeySequence(Qt::CTRL | Qt::Key_F1)),
             &QAction::triggered, this, &PaaIkkuna::naytaLukujarjestys);
-    lisaa(nayta, QStringLiteral("mnuPohja"), QStringLiteral("&Koulun pohjapiirros"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    lisaa(nayta, QStringLiteral("mnuPohja"), QStringLiteral("&Koulun pohjapiirros"),
+          QKeySequence(Qt::CTRL | Qt::Key_F2));
     QMenu *huone = lisaaValikko(nayta, QStringLiteral("mnuHuone"), QStringLiteral("&Huone"));
-    lisaa(huone, QStringLiteral("mnuKHuoneet"), QStringLiteral("&Kaikki huoneet"), QKeySequence(Qt::CTRL | Qt::Key_F3));
+    lisaa(huone, QStringLiteral("mnuKHuoneet"), QStringLiteral("&Kaikki huoneet"),
+          QKeySequence(Qt::CTRL | Qt::Key_F3));
     huone->addSeparator();
     QMenu *luokka = lisaaValikko(huone, QStringLiteral("mnuHLuokka"), QStringLiteral("&Luokka"));
-    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH100"), QStringLiteral("&100+")), QStringLiteral("(ei luokkia)"));
-    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH200"), QStringLiteral("&200+")), QStringLiteral("(ei luokkia)"));
+    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH100"), QStringLiteral("&100+")),
+               QStringLiteral("(ei luokkia)"));
+    tyhjaKohta(lisaaValikko(luokka, QStringLiteral("mnuH200"), QStringLiteral("&200+")),
+               QStringLiteral("(ei luokkia)"));
     // The other rooms follow the class menu directly in "&Huone"; they sit behind this hidden
     // marker.
     QAction *huoneM = huone->addSeparator();
@@ -210,7 +216,8 @@ void PaaIkkuna::teeValikot()
     huoneM->setVisible(false);
     huone->addAction(QStringLiteral("(ei muita huoneita)"))->setEnabled(false);
     QMenu *oppilas = lisaaValikko(nayta, QStringLiteral("mnuPelihahmo"), QStringLiteral("&Oppilas"));
-    lisaa(oppilas, QStringLiteral("mnuOKaikki"), QStringLiteral("&Kaikki oppilaat"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    lisaa(oppilas, QStringLiteral("mnuOKaikki"), QStringLiteral("&Kaikki oppilaat"),
+          QKeySequence(Qt::CTRL | Qt::Key_F5));
     oppilas->addSeparator()->setObjectName(QStringLiteral("mnuHahmot"));
     oppilas->addAction(QStringLiteral("(ei oppilaita)"))->setEnabled(false);
     QMenu *opettaja = lisaaValikko(nayta, QStringLiteral("mnuOpettaja"), QStringLiteral("O&pettaja"));
@@ -239,16 +246,16 @@ void PaaIkkuna::teeValikot()
 
     // &Ikkuna
     QMenu *ikkuna = lisaaValikko(nullptr, QStringLiteral("mnuIkkuna"), QStringLiteral("&Ikkuna"));
-    connect(lisaa(ikkuna, QStringLiteral("mnuSuljeValittu"), QStringLiteral("Sulje &valittu")), &QAction::triggered,
-            this, [this] {
+    connect(lisaa(ikkuna, QStringLiteral("mnuSuljeValittu"), QStringLiteral("Sulje &valittu")),
+            &QAction::triggered, this, [this] {
                 QMdiSubWindow *w = alue_->activeSubWindow();
                 if (w && !onNounload(w))
                     w->close();
             });
-    connect(lisaa(ikkuna, QStringLiteral("mnuSuljekaikki"), QStringLiteral("Sulje &kaikki")), &QAction::triggered,
-            this, &PaaIkkuna::suljeKaikki);
-    connect(lisaa(ikkuna, QStringLiteral("mnuAktivoiPI"), QStringLiteral("&Aktivoi pääikkuna")), &QAction::triggered,
-            this, &PaaIkkuna::AktivoiPaaIkkuna);
+    connect(lisaa(ikkuna, QStringLiteral("mnuSuljekaikki"), QStringLiteral("Sulje &kaikki")),
+            &QAction::triggered, this, &PaaIkkuna::suljeKaikki);
+    connect(lisaa(ikkuna, QStringLiteral("mnuAktivoiPI"), QStringLiteral("&Aktivoi pääikkuna")),
+            &QAction::triggered, this, &PaaIkkuna::AktivoiPaaIkkuna);
     connect(ikkuna, &QMenu::aboutToShow, this, &PaaIkkuna::paivitaIkkunalista);
 
     // &Ohje
@@ -257,20 +264,23 @@ void PaaIkkuna::teeValikot()
             &QAction::triggered, this, &PaaIkkuna::NaytaOhje);
     ohje->addSeparator();
     QMenu *internet = lisaaValikko(ohje, QStringLiteral("mnuInternet"), QStringLiteral("&Internetissä"));
-    connect(lisaa(internet, QStringLiteral("mnuIOIK"), QStringLiteral("&Tolvakko")), &QAction::triggered, this,
-            [] { avaaOsoite(Osoitteet::TekijanSivulla); });
-    connect(lisaa(internet, QStringLiteral("mnuIRuda"), QStringLiteral("&Haprakko")), &QAction::triggered, this,
-            [] { avaaOsoite(Osoitteet::Tekija); });
+    connect(lisaa(internet, QStringLiteral("mnuIOIK"), QStringLiteral("&Tolvakko")), &QAction::triggered,
+            this, [] { avaaOsoite(Osoitteet::TekijanSivulla); });
+    connect(lisaa(internet, QStringLiteral("mnuIRuda"), QStringLiteral("&Haprakko")), &QAction::triggered,
+            this, [] { avaaOsoite(Osoitteet::Tekija); });
     ohje->addSeparator();
-    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")), &QAction::triggered, this,
-            &PaaIkkuna::avaaTiedot);
+    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")),
+            &QAction::triggered, this, &PaaIkkuna::avaaTiedot);
 
     // Juttelu: never shown in the bar; it holds the chat topics.
-    lisaaValikko(nullptr, QStringLiteral("mnuJuttelu"), QStringLiteral("Juttelu"))->menuAction()->setVisible(false);
+    lisaaValikko(nullptr, QStringLiteral("mnuJuttelu"), QStringLiteral("Juttelu"))
+        ->menuAction()
+        ->setVisible(false);
 
     // Commands whose windows live elsewhere wait until someone wires them.
-    for (const char *nimi : {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuOKaikki", "mnuKOpettajat",
-                             "mnuAani", "mnuSM", "mnuSKappaleet", "mnumusEdellinen", "mnumusSeuraava"})
+    for (const char *nimi :
+         {"mnuLataa", "mnuTallenna", "mnuPohja", "mnuKHuoneet", "mnuOKaikki", "mnuKOpettajat", "mnuAani",
+          "mnuSM", "mnuSKappaleet", "mnumusEdellinen", "mnumusSeuraava"})
         toiminto(QString::fromLatin1(nimi))->setEnabled(false);
     paivitaValintamerkit();
 }
@@ -570,7 +580,10 @@ void PaaIkkuna::teeHahmoValikko()
             QAction *a = new QAction(teksti, m);
             m->insertAction(ennen, a);
             a->setEnabled(bool(f));
-            QObject::connect(a, &QAction::triggered, m, [f] { if (f) f(); });
+            QObject::connect(a, &QAction::triggered, m, [f] {
+                if (f)
+                    f();
+            });
         };
         auto huoneelle = [this](const QString &nimi) -> std::function<void()> {
             if (!naytaHuone)
@@ -605,8 +618,8 @@ void PaaIkkuna::teeHahmoValikko()
             std::function<void()> f;
             if (naytaOpettaja)
                 f = [this, i] { naytaOpettaja(i - 1); };
-            kohta(opettaja, nullptr, o.Nimi + QStringLiteral(" (") + p_.aineet[o.aine].Nimi.toLower() + QLatin1Char(')'),
-                  f);
+            kohta(opettaja, nullptr,
+                  o.Nimi + QStringLiteral(" (") + p_.aineet[o.aine].Nimi.toLower() + QLatin1Char(')'), f);
         }
 
         QMenu *huone = valikko(QStringLiteral("mnuHuone"));

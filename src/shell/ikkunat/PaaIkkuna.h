@@ -109,7 +109,8 @@ protected:
 private:
     void teeValikot();
     void teeTilarivi();
-    QAction *lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain = {});
+    QAction *
+    lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain = {});
     QMenu *lisaaValikko(QMenu *isa, const QString &nimi, const QString &teksti);
     void tyhjaKohta(QMenu *m, const QString &teksti);
     void paivitaIkkunalista();
@@ -150,7 +151,7 @@ bool NappaimistoK(int nappain, QWidget *ikkuna);
 
 // The web addresses of the "&Internetissä" menu and the logo.
 namespace Osoitteet {
-inline constexpr const char *Kotisivu = "https://www.tolvakko.fi/";            // the logo
+inline constexpr const char *Kotisivu = "https://www.tolvakko.fi/";                // the logo
 inline constexpr const char *TekijanSivulla = "https://www.haprakko.fi/tolvakko/"; // "&Tolvakko"
-inline constexpr const char *Tekija = "https://www.haprakko.fi/";              // "&Haprakko"
+inline constexpr const char *Tekija = "https://www.haprakko.fi/";                  // "&Haprakko"
 } // namespace Osoitteet
