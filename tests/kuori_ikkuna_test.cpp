@@ -300,11 +300,17 @@ TEST_F(Kuori, EscSulkeeLukujarjestyksenMuttaEiSailyvaaIkkunaa)
             lista << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
     EXPECT_EQ(lista, (QStringList{QStringLiteral("&1 fot"), QStringLiteral("&2 Lukujärjestys *")}));
 
-    // A click on the bell closes everything, as closing all before an ending does.
+    // A click on the bell closes the information windows and leaves the scene the player is in.
     QTest::mouseClick(paa.findChild<QLabel *>(QStringLiteral("iAikaV")), Qt::LeftButton);
     poistaSuljetut();
-    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot(piilossa)")});
+    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot")});
     EXPECT_TRUE(paa.isVisible());
+
+    // Closing everything before an ending hides the scene too.
+    paa.naytaLukujarjestys();
+    paa.suljeIhanKaikki();
+    poistaSuljetut();
+    EXPECT_EQ(ikkunoidenNimet(), QStringList{QStringLiteral("fot(piilossa)")});
 }
 
 TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
@@ -758,6 +764,16 @@ TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     EXPECT_EQ(lopetuksia, 1);
     EXPECT_FALSE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
+}
+
+TEST_F(Kuori, ViikonLoppuIlmanTodistustaOnHylattyVuosi)
+{
+    ASSERT_FALSE(paa.todistus);
+    paa.naytaTodistus();
+    auto *d = paa.findChild<HuonoLoppuIkkuna *>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->moodi(), 0);
+    EXPECT_TRUE(d->isVisible());
 }
 
 // --- The timetable

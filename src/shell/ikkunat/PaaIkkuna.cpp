@@ -787,7 +787,9 @@ bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
         if (o == iEteen)
             eteenNapautettu();
         else if (o == iAikaV)
-            suljeIhanKaikki();
+            // Clears the screen of information windows; the game's own scenes stay, so the
+            // player is never left without the map or the lesson he is in.
+            suljeKaikki();
         else if (o == logo)
             avaaOsoite(Osoitteet::Kotisivu);
     }
@@ -831,8 +833,13 @@ void PaaIkkuna::naytaHuonoLoppu(int moodi)
 
 void PaaIkkuna::naytaTodistus()
 {
-    if (todistus)
+    if (todistus) {
         todistus();
+        return;
+    }
+    // Without the report-card ceremony the week ends as an empty week of marks does: the
+    // failed year.
+    naytaHuonoLoppu(0);
 }
 
 bool PaaIkkuna::karttaNakyvissa() const
