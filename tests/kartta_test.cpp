@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/Peli.h"
 #include "map/Kavely.h"
+#include "map/Paikat.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
@@ -503,31 +504,11 @@ TEST_F(Koulu, JokainenPaikkaOnPelaajanSaavutettavissa)
     EXPECT_EQ(paikkoja, 36);
 }
 
-// The spot in front of a room's door where the pupils' routes end (rooms 101..213, the
-// canteen 2 and the sports field 300), as the places table gives it.
+// The spot in front of a room's door where the pupils' routes end.
 QPoint ovenPaikka(Peli &p, int huonei)
 {
     int hx = 0, hy = 0;
-    const int k = huonei > 200 ? 2 : 1;
-    if (huonei > 100)
-        for (int i = 1; i <= p.paikkoja[k]; ++i)
-            if (p.paikat(k, i).nimi == QStringLiteral("Luokka %1").arg(huonei)) {
-                hx = p.paikat(k, i).x1;
-                hy = p.paikat(k, i).y1;
-            }
-    if (huonei == 2) {
-        hx = 640;
-        hy = 260;
-    } else if (huonei == 300) {
-        hx = 885;
-        hy = 580;
-    }
-    if (hx > 160 && hx < 200)
-        hx -= 32;
-    if (hx > 685)
-        hx -= 32;
-    if (hx > 630 && hy > 250)
-        hy -= 32;
+    AnnaHuoneenOvenPaikka(p, huonei, hx, hy);
     return {hx, hy};
 }
 
