@@ -254,6 +254,26 @@ TEST_F(Kartta, IlmanSiirtymaefektejaUusiKerrosPiirretaanHeti)
     EXPECT_EQ(p.nakymakuvat.pKartta.pixel(5, 5), Lattia2);
 }
 
+TEST_F(Kartta, KerroksenVaihtoEiTuoEdellisenKerroksenTaustaa)
+{
+    kerrokset(p);
+    pelaaja(p, 200, 190);
+    p.onkonse = false;
+    p.karttakuvat.pSprite = taysiHahmo();
+    p.nakymakuvat.pMask = QImage(32, 32, QImage::Format_RGB32);
+    p.nakymakuvat.pMask.fill(qRgb(0, 0, 0));
+    PiirraKartta(p, 0); // the player drawn on floor 1, floor 1's background saved under him
+    VaihdaKerros(p, 0, 2);
+    t.aikataulu.etene(500);
+    PiirraKartta(p, 0);
+    // He walks away on floor 2: what is left where he stood is floor 2, not a square of floor 1.
+    p.uusix += 40;
+    PiirraKartta(p, 0);
+    for (int y = 190; y < 222; ++y)
+        for (int x = 200; x < 232; ++x)
+            ASSERT_EQ(p.karttakuvat.pKarttaT[2].pixel(x, y), Lattia2) << x << "," << y;
+}
+
 TEST_F(Kartta, OppilaanKerroksenVaihtoJattaaHaihtuvanKuvan)
 {
     kerrokset(p);

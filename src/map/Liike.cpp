@@ -130,7 +130,12 @@ void VaihdaKerros(Peli &p, int hahmoi, int kerrosi)
         vaihe(p, 1, [&] { vapaa = Tarkistakohta(p, p.uusix, p.UusiY, kerrosi); });
         if (!vapaa)
             return;
-        vaihe(p, 2, [&] { p.kerros = kerrosi; });
+        vaihe(p, 2, [&] {
+            p.kerros = kerrosi;
+            // What lay under the player belongs to the floor left behind (which is cleared
+            // next); putting it back on the new floor would leave a square of the old one.
+            p.nakymakuvat.pTyhja = QImage();
+        });
         vaihe(p, 3, [&] { TyhjennaKerros(p, kerrosi == 1 ? 2 : 1); });
         vaihe(p, 4, [&] { KirjoitaKarttaan(p, QStringLiteral("Vaihdetaan kerrosta...")); });
         // Half a second with the message up; the clock and the pupils go on meanwhile.
