@@ -2,6 +2,7 @@
 #include "core/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
+#include "info/ikkunat/Tietoikkunat.h"
 #include "map/Kavely.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "map/ikkunat/Pohjapiirros.h"
@@ -80,6 +81,12 @@ int main(int argc, char **argv)
     paa.kytke(QStringLiteral("mnuSKappaleet"), [&] { Musat::nayta(peli, &paa); });
     paa.kytke(QStringLiteral("mnumusEdellinen"), [&] { SoitaEdellinen(peli); });
     paa.kytke(QStringLiteral("mnumusSeuraava"), [&] { SoitaSeuraava(peli); });
+
+    // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
+    auto *tiedot = new Tietoikkunat(peli, paa);
+    tiedot->kytke();
+    QObject::connect(kartta, &KarttaIkkuna::hahmoValittu, tiedot, &Tietoikkunat::NaytaHahmo);
+    QObject::connect(kartta, &KarttaIkkuna::huoneValittu, tiedot, &Tietoikkunat::NaytaHuone);
 
     paa.teeHahmoValikko();
     paa.teeJutteluValikko();
