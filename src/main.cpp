@@ -6,6 +6,7 @@
 #include "map/Kavely.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "map/ikkunat/Pohjapiirros.h"
+#include "save/Tallennus.h"
 #include "shell/Asetukset.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
@@ -81,6 +82,20 @@ int main(int argc, char **argv)
     paa.kytke(QStringLiteral("mnuSKappaleet"), [&] { Musat::nayta(peli, &paa); });
     paa.kytke(QStringLiteral("mnumusEdellinen"), [&] { SoitaEdellinen(peli); });
     paa.kytke(QStringLiteral("mnumusSeuraava"), [&] { SoitaSeuraava(peli); });
+
+    // Saved games. Loaded from the start menu the game is set up already; with nothing loaded
+    // (cancelled, or a file that could not be used) it goes on as a new game.
+    paa.kytke(QStringLiteral("mnuLataa"), [&] {
+        if (LataaPeliE(peli))
+            paa.naytaKartta();
+    });
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] { mnuTallenna_Click(peli); });
+    peli.lataaPeliE = [&] {
+        const bool ladattu = LataaPeliE(peli);
+        paa.naytaKartta();
+        if (!ladattu)
+            kulku.NaytaPaivaTieto(0);
+    };
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa);

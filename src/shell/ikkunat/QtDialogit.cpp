@@ -59,5 +59,7 @@ QString QtDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin
 
 QString QtDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
 {
-    return QFileDialog::getSaveFileName(isanta_, otsikko, QString(), suodatin);
+    // The game asks about overwriting itself, after adding the default extension.
+    return QFileDialog::getSaveFileName(isanta_, otsikko, QString(), suodatin, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }

@@ -1,0 +1,432 @@
+#include "save/Tallennus.h"
+
+#include "core/Haut.h"
+#include "core/Kulku.h"
+#include "core/Peli.h"
+#include "core/Virhe.h"
+#include "map/Piirto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// --- Little-endian fields, written and read without gaps.
+void kirjoita16(QByteArray &b, int v)
+{
+    char t[2];
+    qToLittleEndian<qint16>(qint16(v), t);
+    b.append(t, 2);
+}
+void kirjoita32(QByteArray &b, std::int32_t v)
+{
+    char t[4];
+    qToLittleEndian<qint32>(v, t);
+    b.append(t, 4);
+}
+void kirjoita64(QByteArray &b, std::int64_t v)
+{
+    char t[8];
+    qToLittleEndian<qint64>(v, t);
+    b.append(t, 8);
+}
+void kirjoitaF(QByteArray &b, float v)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &v, 4);
+    char t[4];
+    qToLittleEndian<quint32>(u, t);
+    b.append(t, 4);
+}
+void kirjoitaD(QByteArray &b, double v)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &v, 8);
+    char t[8];
+    qToLittleEndian<quint64>(u, t);
+    b.append(t, 8);
+}
+
+// Reads fields in order; the caller has checked the length first.
+class Lukija
+{
+public:
+    explicit Lukija(const QByteArray &b)
+        : d_(b.constData())
+    {
+    }
+    int i16()
+    {
+        const int v = qFromLittleEndian<qint16>(d_ + k_);
+        k_ += 2;
+        return v;
+    }
+    std::int32_t i32()
+    {
+        const std::int32_t v = qFromLittleEndian<qint32>(d_ + k_);
+        k_ += 4;
+        return v;
+    }
+    std::int64_t i64()
+    {
+        const std::int64_t v = qFromLittleEndian<qint64>(d_ + k_);
+        k_ += 8;
+        return v;
+    }
+    float f32()
+    {
+        const std::uint32_t u = qFromLittleEndian<quint32>(d_ + k_);
+        k_ += 4;
+        float v;
+        std::memcpy(&v, &u, 4);
+        return v;
+    }
+    double f64()
+    {
+        const std::uint64_t u = qFromLittleEndian<quint64>(d_ + k_);
+        k_ += 8;
+        double v;
+        std::memcpy(&v, &u, 8);
+        return v;
+    }
+
+private:
+    const char *d_;
+    qsizetype k_ = 4; // after the magic
+};
+
+// Record k (0-based) of the lesson results: slot by slot, each slot's days in order.
+int arvosananPaiva(int k)
+{
+    return k % 5 + 1;
+}
+int arvosananTunti(int k)
+{
+    return k / 5 + 1;
+}
+
+bool onkoHuone(int h)
+{
+    if (h > 500)
+        h -= 500;
+    else if (h == 0)
+        return true;
+    return (h >= 2 && h <= 6) || h == 300 || (h >= 101 && h <= 109) || (h >= 201 && h <= 213);
+}
+
+bool paikkaKelpaa(int x, int y, int kerros, const std::array<QSize, 2> &kerrokset)
+{
+    if (x < 0 || y < 0)
+        return false;
+    const QSize k = kerrokset[std::size_t(kerros - 1)];
+    return k.isEmpty() || (x < k.width() && y < k.height());
+}
+
+QString vioittunut(const QString &mika)
+{
+    return QStringLiteral("Tallennettu peli on vioittunut: %1.\nPeliä ei ladattu.").arg(mika);
+}
+
+// The status strip's texts that the loaded state changes; the next clock tick keeps them.
+void paivitaTilarivi(Peli &p)
+{
+    Tilarivi &t = p.tilarivi;
+    t.kello = kellonTeksti(p.aika, p.paiva);
+    t.rahat = QStringLiteral("Rahat: ") + rahaTekstina(p.rahat) + QLatin1Char(' ') + p.euromerkki;
+    t.juomaVihje = QStringLiteral("Juoman riittäminen: ") + SievennaMinuutit(p.juoma);
+    if (p.hahmoja >= 1) {
+        double summa = 0;
+        for (int i = 1; i <= p.hahmoja; ++i)
+            summa += p.ystavyys[i];
+        t.valit = QStringLiteral("Suhteet: ") + QString::number(int(std::floor(summa / p.hahmoja * 5)))
+                  + QLatin1Char('%');
+    }
+    p.karttarivi.kerros = QStringLiteral("Kerros ") + QString::number(p.kerros);
+    if (p.nakyma)
+        p.nakyma->paivitaTilarivi();
+}
+
+// The game stands still while a file dialog or its messages are up, as under any scene.
+class Seis
+{
+public:
+    explicit Seis(Peli &p)
+        : p_(p)
+        , oli_(p.Paivitys)
+    {
+        p_.Paivitys = false;
+    }
+    ~Seis() { p_.Paivitys = oli_; }
+    Seis(const Seis &) = delete;
+    Seis &operator=(const Seis &) = delete;
+
+private:
+    Peli &p_;
+    bool oli_;
+};
+
+} // namespace
+
+Pelitallenne otaTallenne(const Tila &t)
+{
+    Pelitallenne s;
+    s.pelinumero = t.pelinumero;
+    s.paiva = t.paiva;
+    s.aika = t.aika;
+    s.kerros = t.kerros;
+    s.uusix = t.uusix;
+    s.UusiY = t.UusiY;
+    s.suunta = t.suunta;
+    s.rahat = t.rahat;
+    s.juoma = t.juoma;
+    s.lunttikaveri = t.lunttikaveri;
+    s.arvosanat = t.arvosanat;
+    s.ystavyys = t.ystavyys;
+    for (int i = 1; i <= t.hahmoja; ++i) {
+        const Hahmo &h = t.hahmot[i];
+        s.oppilaat.push_back({h.kerros, h.x, h.y, h.kuva, h.huone, h.luokkax, h.luokkay});
+    }
+    return s;
+}
+
+QByteArray tallenteenTavut(const Pelitallenne &s)
+{
+    QByteArray b;
+    b.reserve(Tallennus::koko(int(s.oppilaat.size())));
+    b.append(Tallennus::Tunniste);
+    kirjoita32(b, s.pelinumero);
+    kirjoita16(b, s.paiva);
+    kirjoitaD(b, s.aika);
+    kirjoita16(b, s.kerros);
+    kirjoita16(b, s.uusix);
+    kirjoita16(b, s.UusiY);
+    kirjoita16(b, s.suunta);
+    kirjoita64(b, s.rahat);
+    kirjoita16(b, s.juoma);
+    kirjoita16(b, s.lunttikaveri);
+    for (int k = 0; k < 35; ++k) {
+        const Arvosana &a = s.arvosanat(arvosananPaiva(k), arvosananTunti(k));
+        kirjoita16(b, a.kysytty);
+        kirjoita16(b, a.osumia);
+        kirjoita16(b, a.vaarin);
+        kirjoita16(b, a.varalla);
+        kirjoitaF(b, a.pisteet);
+    }
+    for (float y : s.ystavyys)
+        kirjoitaF(b, y);
+    for (const Pelitallenne::Oppilas &o : s.oppilaat) {
+        for (int v : {o.kerros, o.x, o.y, o.kuva, o.huone, o.luokkax, o.luokkay})
+            kirjoita16(b, v);
+    }
+    return b;
+}
+
+QString
+lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &kerrokset, Pelitallenne &ulos)
+{
+    if (!tavut.startsWith(Tallennus::Tunniste))
+        return QStringLiteral("Tunnistamaton tiedostomuoto!");
+    if (hahmoja < 0 || hahmoja > 20 || tavut.size() < Tallennus::koko(hahmoja))
+        return QStringLiteral("Tallennettu peli on vajaa: tiedosto loppuu kesken.\nPeliä ei ladattu.");
+
+    Lukija l(tavut);
+    Pelitallenne s;
+    s.pelinumero = l.i32();
+    s.paiva = l.i16();
+    s.aika = l.f64();
+    s.kerros = l.i16();
+    s.uusix = l.i16();
+    s.UusiY = l.i16();
+    s.suunta = l.i16();
+    s.rahat = l.i64();
+    s.juoma = l.i16();
+    s.lunttikaveri = l.i16();
+    for (int k = 0; k < 35; ++k) {
+        Arvosana &a = s.arvosanat(arvosananPaiva(k), arvosananTunti(k));
+        a.kysytty = l.i16();
+        a.osumia = l.i16();
+        a.vaarin = l.i16();
+        a.varalla = l.i16();
+        a.pisteet = l.f32();
+    }
+    for (float &y : s.ystavyys)
+        y = l.f32();
+    for (int i = 1; i <= hahmoja; ++i) {
+        Pelitallenne::Oppilas o;
+        o.kerros = l.i16();
+        o.x = l.i16();
+        o.y = l.i16();
+        o.kuva = l.i16();
+        o.huone = l.i16();
+        o.luokkax = l.i16();
+        o.luokkay = l.i16();
+        s.oppilaat.push_back(o);
+    }
+
+    // Everything is checked before the game sees any of it.
+    if (s.pelinumero < 1 || s.pelinumero > 99999999)
+        return vioittunut(QStringLiteral("pelin numero %1").arg(s.pelinumero));
+    if (s.paiva < 1 || s.paiva > 5)
+        return vioittunut(QStringLiteral("päivä %1 ei ole maanantain ja perjantain väliltä").arg(s.paiva));
+    if (!std::isfinite(s.aika) || s.aika < 0 || s.aika >= 1)
+        return vioittunut(QStringLiteral("kellonaika ei kelpaa"));
+    if (s.kerros < 1 || s.kerros > 2)
+        return vioittunut(QStringLiteral("kerros %1").arg(s.kerros));
+    if (!paikkaKelpaa(s.uusix, s.UusiY, s.kerros, kerrokset))
+        return vioittunut(
+            QStringLiteral("Eetun paikka (%1, %2) on kartan ulkopuolella").arg(s.uusix).arg(s.UusiY));
+    if (s.suunta < 1 || s.suunta > 4)
+        return vioittunut(QStringLiteral("suunta %1").arg(s.suunta));
+    if (s.juoma < 0)
+        return vioittunut(QStringLiteral("juoma %1").arg(s.juoma));
+    if (s.lunttikaveri < 0 || s.lunttikaveri > hahmoja)
+        return vioittunut(QStringLiteral("lunttikaveri %1").arg(s.lunttikaveri));
+    for (int k = 0; k < 35; ++k) {
+        const int pv = arvosananPaiva(k);
+        const int t = arvosananTunti(k);
+        const Arvosana &a = s.arvosanat(pv, t);
+        if (a.kysytty < 0 || a.osumia < 0 || a.vaarin < 0 || !std::isfinite(a.pisteet) || a.pisteet < 0
+            || a.pisteet > 10)
+            return vioittunut(QStringLiteral("päivän %1 tunnin %2 tulos").arg(pv).arg(t));
+    }
+    for (int i = 1; i <= 20; ++i) {
+        const float y = s.ystavyys[i];
+        if (!std::isfinite(y) || (i <= hahmoja && (y < 1 || y > 20)))
+            return vioittunut(QStringLiteral("oppilaan %1 ystävyys").arg(i));
+    }
+    for (int i = 1; i <= hahmoja; ++i) {
+        const Pelitallenne::Oppilas &o = s.oppilaat[std::size_t(i - 1)];
+        if (o.kerros < 1 || o.kerros > 2 || !paikkaKelpaa(o.x, o.y, o.kerros, kerrokset) || o.kuva < 0
+            || o.kuva > 4 || !onkoHuone(o.huone))
+            return vioittunut(QStringLiteral("oppilaan %1 tiedot").arg(i));
+    }
+    ulos = std::move(s);
+    return {};
+}
+
+void asetaTallenne(Tila &t, const Pelitallenne &s)
+{
+    t.pelinumero = s.pelinumero;
+    t.paiva = s.paiva;
+    t.aika = s.aika;
+    t.kerros = s.kerros;
+    t.uusix = s.uusix;
+    t.UusiY = s.UusiY;
+    t.suunta = s.suunta;
+    t.rahat = s.rahat;
+    t.juoma = s.juoma;
+    t.lunttikaveri = s.lunttikaveri;
+    t.arvosanat = s.arvosanat;
+    t.ystavyys = s.ystavyys;
+    for (int i = 1; i <= int(s.oppilaat.size()); ++i) {
+        Hahmo &h = t.hahmot[i];
+        const Pelitallenne::Oppilas &o = s.oppilaat[std::size_t(i - 1)];
+        h.kerros = o.kerros;
+        h.x = o.x;
+        h.y = o.y;
+        h.kuva = o.kuva;
+        h.huone = o.huone;
+        h.luokkax = o.luokkax;
+        h.luokkay = o.luokkay;
+    }
+}
+
+bool TallennaPeli(Peli &p, const QString &tiedosto)
+{
+    Proseduuri pr(p, "Public Sub TallennaPeli(tiedosto As String)");
+    if (tiedosto.isEmpty())
+        return false;
+    const bool oliJo = QFileInfo::exists(tiedosto);
+    const QByteArray tavut = tallenteenTavut(otaTallenne(p));
+    QSaveFile f(tiedosto);
+    bool onnistui = f.open(QIODevice::WriteOnly);
+    if (onnistui)
+        // The buffered bytes are flushed here: a flush that fails inside commit() would go
+        // unnoticed and put a cut file in place of the old one.
+        onnistui = f.write(tavut) == tavut.size() && f.flush() && f.commit();
+    if (!onnistui) {
+        f.cancelWriting();
+        QString teksti = QStringLiteral("Peliä ei voitu tallentaa tiedostoon\n")
+                         + QDir::toNativeSeparators(tiedosto) + QLatin1Char('.');
+        if (oliJo)
+            teksti += QStringLiteral("\nAiempi tallennus säilyi ennallaan.");
+        p.dialogit.viesti(teksti, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+    }
+    return onnistui;
+}
+
+bool LataaPeli(Peli &p, const QString &tiedosto)
+{
+    Proseduuri pr(p, "Public Sub LataaPeli(tiedosto As String)");
+    if (tiedosto.isEmpty())
+        return false;
+    QFile f(tiedosto);
+    if (!f.exists()) {
+        p.dialogit.viesti(QStringLiteral("Tiedostoa ei löydy:\n") + QDir::toNativeSeparators(tiedosto),
+                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        p.dialogit.viesti(QStringLiteral("Tiedostoa ei voitu lukea:\n") + QDir::toNativeSeparators(tiedosto),
+                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        return false;
+    }
+    // Only the saved game's own length is read: a foreign file may be anything.
+    const QByteArray tavut = f.read(Tallennus::koko(std::clamp(p.hahmoja, 0, 20)));
+    f.close();
+
+    std::array<QSize, 2> kerrokset;
+    for (int k = 1; k <= 2; ++k)
+        kerrokset[std::size_t(k - 1)] = p.karttakuvat.pohja[k].size();
+    Pelitallenne s;
+    const QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    if (!virhe.isEmpty()) {
+        p.dialogit.viesti(virhe, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        return false;
+    }
+    asetaTallenne(p, s);
+
+    // Everybody is drawn afresh where the file put them, without a transition effect.
+    vaihe(p, 5, [&] {
+        p.siirtymaefekti = 0;
+        p.efektivaihe = 0;
+        p.haihtuva = 0;
+        TyhjennaKerros(p, 1);
+        TyhjennaKerros(p, 2);
+        AlustaHahmojenKuvat(p);
+        PiirraKartta(p, 2);
+    });
+    vaihe(p, 6, [&] { paivitaTilarivi(p); });
+    return true;
+}
+
+bool LataaPeliE(Peli &p)
+{
+    Proseduuri pr(p, "Public Sub LataaPeliE()");
+    Seis seis(p);
+    return LataaPeli(p, p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin));
+}
+
+bool mnuTallenna_Click(Peli &p)
+{
+    Proseduuri pr(p, "Private Sub mnuTallenna_Click()");
+    Seis seis(p);
+    QString nimi = p.dialogit.tallennaTiedosto(Tallennus::TallennaOtsikko, Tallennus::TallennaSuodatin);
+    if (nimi.isEmpty())
+        return false;
+    // A name typed without an extension gets ".tvk".
+    if (QFileInfo(nimi).suffix().isEmpty()) {
+        while (nimi.endsWith(QLatin1Char('.')))
+            nimi.chop(1);
+        nimi += Tallennus::Paate;
+    }
+    if (QFileInfo::exists(nimi)
+        && !p.dialogit.kysy(QStringLiteral("Tiedosto on jo olemassa. Tallennetaanko päälle?")))
+        return false;
+    return TallennaPeli(p, nimi);
+}

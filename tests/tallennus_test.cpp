@@ -1,0 +1,492 @@
+// Saved games: the file's exact bytes, a full game saved and loaded back through the commands,
+// damaged and foreign files, cancelled dialogs, the overwrite question and a failed write.
+#include "core/Aika.h"
+#include "core/Kulku.h"
+#include "map/Piirto.h"
+#include "save/Tallennus.h"
+#include "tuki/TestiPeli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QtEndian>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sys/resource.h>
+
+namespace {
+
+void varmistaSovellus()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char nimi[] = "tallennus_test";
+    static char *argv[] = {nimi, nullptr};
+    static QGuiApplication sovellus(argc, argv);
+}
+
+QByteArray lueTiedosto(const QString &polku)
+{
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void kirjoitaTiedosto(const QString &polku, const QByteArray &tavut)
+{
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tavut);
+}
+
+// Little-endian pieces for the hand-made expectations and the damaged files.
+QByteArray le16(int v)
+{
+    char t[2];
+    qToLittleEndian<qint16>(qint16(v), t);
+    return QByteArray(t, 2);
+}
+QByteArray le32(std::int32_t v)
+{
+    char t[4];
+    qToLittleEndian<qint32>(v, t);
+    return QByteArray(t, 4);
+}
+QByteArray leF(float v)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &v, 4);
+    return le32(std::int32_t(u));
+}
+QByteArray leD(double v)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &v, 8);
+    char t[8];
+    qToLittleEndian<quint64>(u, t);
+    return QByteArray(t, 8);
+}
+
+// A real game of the real school, its day's programme read, the game running.
+class TallennusTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        varmistaSovellus();
+        LataaKarttaIkkuna(p);
+        kulku.uusiPeli(0);
+        kulku.nappainPainettu(32);
+        kulku.nappainVapautettu();
+        ASSERT_EQ(p.hahmoja, 14);
+        ASSERT_TRUE(p.Paivitys);
+    }
+
+    QString polku(const QString &nimi) const { return QDir(t.kansio.path()).filePath(nimi); }
+    // Every saved field of the running game, as the file would hold it.
+    QByteArray tallennettava() { return tallenteenTavut(otaTallenne(p)); }
+
+    // A Wednesday game with a value of its own in every saved field.
+    void erikoinenTila()
+    {
+        p.pelinumero = 4242;
+        p.paiva = 3;
+        p.aika = Aika::hms(10, 23, 46);
+        p.kerros = 2;
+        p.uusix = 400;
+        p.UusiY = 150;
+        p.suunta = 3;
+        p.rahat = euroina(12.3456);
+        p.juoma = 123;
+        p.lunttikaveri = 5;
+        for (int pv = 1; pv <= 5; ++pv)
+            for (int s = 1; s <= 7; ++s)
+                p.arvosanat(pv, s) = {pv, s, pv + s, 10 * pv + s, float(pv) + s / 8.0f};
+        for (int i = 1; i <= 14; ++i)
+            p.ystavyys[i] = 1.5f + i;
+        for (int i = 1; i <= 14; ++i) {
+            Hahmo &h = p.hahmot[i];
+            h.kerros = i % 2 + 1;
+            h.x = 130 + i;
+            h.y = 120 + 20 * i;
+            h.kuva = i % 4 + 1;
+            h.huone = i == 3 ? 102 : i == 4 ? 605 : 0;
+            h.luokkax = -5 + i;
+            h.luokkay = 16 + i;
+        }
+    }
+
+    TestiPeli t;
+    Peli &p = *t;
+    Kulku kulku{p};
+};
+
+TEST(TallennusMuoto, TavutKasinLaskettuinaPienestaTilasta)
+{
+    Tila tila;
+    tila.hahmoja = 1;
+    tila.pelinumero = 0x01020304;
+    tila.paiva = 2;
+    tila.aika = 0.5; // noon
+    tila.kerros = 1;
+    tila.uusix = 300;
+    tila.UusiY = -2;
+    tila.suunta = 4;
+    tila.rahat = euroina(1.5);
+    tila.juoma = 300;
+    tila.lunttikaveri = 1;
+    tila.arvosanat(2, 1) = {1, 2, 3, 4, 2.5f};  // record 1: day 2 of slot 1
+    tila.arvosanat(1, 2) = {5, 6, 7, 8, 0.0f};  // record 5: day 1 of slot 2
+    tila.arvosanat(5, 7) = {9, 0, 0, 0, 10.0f}; // the last record
+    tila.ystavyys[1] = 15.0f;
+    tila.ystavyys[20] = 1.0f;
+    tila.hahmot[1] = Hahmo{};
+    Hahmo &h = tila.hahmot[1];
+    h.kerros = 2;
+    h.x = 10;
+    h.y = 20;
+    h.kuva = 3;
+    h.huone = 505;
+    h.luokkax = -5;
+    h.luokkay = 7;
+
+    QByteArray odotettu("TVKa");
+    odotettu += QByteArray::fromHex("04030201");         // 4 pelinumero
+    odotettu += QByteArray::fromHex("0200");             // 8 paiva
+    odotettu += QByteArray::fromHex("000000000000e03f"); // 10 aika 0.5
+    odotettu += QByteArray::fromHex("0100"
+                                    "2c01"
+                                    "feff"
+                                    "0400");             // 18 kerros, x, y, suunta
+    odotettu += QByteArray::fromHex("983a000000000000"); // 26 rahat 15 000
+    odotettu += QByteArray::fromHex("2c01"
+                                    "0100"); // 34 juoma, lunttikaveri
+    const QByteArray tyhja(12, '\0');
+    for (int k = 0; k < 35; ++k) { // 38 arvosanat
+        if (k == 1)
+            odotettu += QByteArray::fromHex("0100020003000400"
+                                            "00002040");
+        else if (k == 5)
+            odotettu += QByteArray::fromHex("0500060007000800"
+                                            "00000000");
+        else if (k == 34)
+            odotettu += QByteArray::fromHex("0900000000000000"
+                                            "00002041");
+        else
+            odotettu += tyhja;
+    }
+    odotettu += QByteArray::fromHex("00007041"); // 458 ystavyys(1) 15
+    odotettu += QByteArray(18 * 4, '\0');
+    odotettu += QByteArray::fromHex("0000803f"); // 534 ystavyys(20) 1
+    odotettu += QByteArray::fromHex("0200"
+                                    "0a00"
+                                    "1400"
+                                    "0300"
+                                    "f901"
+                                    "fbff"
+                                    "0700"); // 538
+    ASSERT_EQ(odotettu.size(), 552);
+
+    const QByteArray tavut = tallenteenTavut(otaTallenne(tila));
+    EXPECT_EQ(tavut.toHex(' '), odotettu.toHex(' '));
+
+    // And read back into another state, field by field.
+    Pelitallenne s;
+    tila.UusiY = 2; // a position above the picture's edge is refused: read the legal one
+    const QByteArray kelpaava = tallenteenTavut(otaTallenne(tila));
+    ASSERT_EQ(lueTallenne(kelpaava, 1, {}, s), QString());
+    Tila toinen;
+    toinen.hahmoja = 1;
+    asetaTallenne(toinen, s);
+    EXPECT_EQ(toinen.pelinumero, 0x01020304);
+    EXPECT_EQ(toinen.paiva, 2);
+    EXPECT_EQ(toinen.aika, 0.5);
+    EXPECT_EQ(toinen.uusix, 300);
+    EXPECT_EQ(toinen.UusiY, 2);
+    EXPECT_EQ(toinen.suunta, 4);
+    EXPECT_EQ(toinen.rahat, 15000);
+    EXPECT_EQ(toinen.juoma, 300);
+    EXPECT_EQ(toinen.lunttikaveri, 1);
+    EXPECT_EQ(toinen.arvosanat(2, 1).vaarin, 3);
+    EXPECT_EQ(toinen.arvosanat(2, 1).pisteet, 2.5f);
+    EXPECT_EQ(toinen.arvosanat(1, 2).varalla, 8);
+    EXPECT_EQ(toinen.arvosanat(5, 7).pisteet, 10.0f);
+    EXPECT_EQ(toinen.ystavyys[20], 1.0f);
+    EXPECT_EQ(toinen.hahmot[1].huone, 505);
+    EXPECT_EQ(toinen.hahmot[1].luokkax, -5);
+    EXPECT_EQ(toinen.hahmot[1].luokkay, 7);
+}
+
+TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
+{
+    erikoinenTila();
+    const QByteArray ennen = tallennettava();
+
+    // Saved under a name typed without an extension: ".tvk" is added.
+    t.dialogit.syotteet.push_back(polku(QStringLiteral("koe")));
+    EXPECT_TRUE(mnuTallenna_Click(p));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_EQ(t.dialogit.naytetyt[0].otsikko, QStringLiteral("Tallenna peli"));
+    EXPECT_EQ(t.dialogit.naytetyt[0].teksti, QStringLiteral("TVK-tallennustiedostot (*.tvk)"));
+    const QByteArray tiedosto = lueTiedosto(polku(QStringLiteral("koe.tvk")));
+    EXPECT_EQ(tiedosto.size(), 734);
+    EXPECT_EQ(tiedosto, ennen);
+    EXPECT_TRUE(p.Paivitys) << "the game goes on after the dialog";
+
+    // Another game in between, then the saved one back.
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    kulku.nappainVapautettu();
+    ASSERT_NE(tallennettava(), ennen);
+    const int tilarivit = t.nakyma.tilarivinPaivityksia;
+    t.dialogit.syotteet.push_back(polku(QStringLiteral("koe.tvk")));
+    EXPECT_TRUE(LataaPeliE(p));
+    EXPECT_EQ(t.dialogit.naytetyt.back().otsikko, QStringLiteral("Lataa peli"));
+    EXPECT_EQ(t.dialogit.naytetyt.back().teksti,
+              QStringLiteral("TVK-tallennustiedostot (*.tvk *.TVK);;Kaikki tiedostot (*)"));
+    EXPECT_EQ(t.dialogit.naytetyt.size(), 2u) << "no message after a good file";
+    EXPECT_TRUE(p.Paivitys);
+
+    EXPECT_EQ(p.pelinumero, 4242);
+    EXPECT_EQ(p.paiva, 3);
+    EXPECT_EQ(Aika::sekunnit(p.aika), 10 * 3600 + 23 * 60 + 46);
+    EXPECT_EQ(p.kerros, 2);
+    EXPECT_EQ(p.uusix, 400);
+    EXPECT_EQ(p.UusiY, 150);
+    EXPECT_EQ(p.suunta, 3);
+    EXPECT_EQ(p.rahat, 123456);
+    EXPECT_EQ(p.juoma, 123);
+    EXPECT_EQ(p.lunttikaveri, 5);
+    for (int pv = 1; pv <= 5; ++pv)
+        for (int s = 1; s <= 7; ++s) {
+            const Arvosana &a = p.arvosanat(pv, s);
+            EXPECT_EQ(a.kysytty, pv);
+            EXPECT_EQ(a.osumia, s);
+            EXPECT_EQ(a.vaarin, pv + s);
+            EXPECT_EQ(a.varalla, 10 * pv + s);
+            EXPECT_EQ(a.pisteet, float(pv) + s / 8.0f);
+        }
+    for (int i = 1; i <= 14; ++i) {
+        EXPECT_EQ(p.ystavyys[i], 1.5f + i);
+        const Hahmo &h = p.hahmot[i];
+        EXPECT_EQ(h.kerros, i % 2 + 1);
+        EXPECT_EQ(h.x, 130 + i);
+        EXPECT_EQ(h.y, 120 + 20 * i);
+        EXPECT_EQ(h.kuva, i % 4 + 1);
+        EXPECT_EQ(h.huone, i == 3 ? 102 : i == 4 ? 605 : 0);
+        EXPECT_EQ(h.luokkax, -5 + i);
+        EXPECT_EQ(h.luokkay, 16 + i);
+    }
+    EXPECT_EQ(tallennettava(), ennen);
+
+    // The map shows the loaded floor around the loaded position, the strip the loaded time.
+    EXPECT_EQ(p.karttarivi.kerros, QStringLiteral("Kerros 2"));
+    EXPECT_EQ(p.tilarivi.kello, QStringLiteral("10.23  keskiviikko"));
+    EXPECT_TRUE(p.tilarivi.rahat.startsWith(QStringLiteral("Rahat: 12"))
+                && p.tilarivi.rahat.contains(QStringLiteral("3456")))
+        << qPrintable(p.tilarivi.rahat);
+    EXPECT_GT(t.nakyma.tilarivinPaivityksia, tilarivit);
+    const QImage &kerros2 = p.karttakuvat.pKarttaT[2];
+    const QImage &pohja2 = p.karttakuvat.pohja[2];
+    EXPECT_EQ(p.nakyx, NakymanAlku(400, NakymaLeveys, kerros2.width()));
+    EXPECT_EQ(p.nakyy, NakymanAlku(150, NakymaKorkeus, kerros2.height()));
+    EXPECT_EQ(p.nakymakuvat.pKartta.copy(0, 0, NakymaLeveys, NakymaKorkeus),
+              kerros2.copy(p.nakyx, p.nakyy, NakymaLeveys, NakymaKorkeus))
+        << "the view is the loaded floor";
+    EXPECT_NE(kerros2.copy(400, 150, 32, 32), pohja2.copy(400, 150, 32, 32)) << "Eetu is drawn there";
+    // Pupil 2 is out on floor 1 at (132, 160): drawn there; the floors hold nobody else's old
+    // figure, since both were cleared.
+    const QImage &kerros1 = p.karttakuvat.pKarttaT[1];
+    const QImage &pohja1 = p.karttakuvat.pohja[1];
+    EXPECT_NE(kerros1.copy(132, 160, 32, 32), pohja1.copy(132, 160, 32, 32));
+    QImage pyyhitty1 = kerros1;
+    QImage pyyhitty2 = kerros2;
+    for (int i = 1; i <= 14; ++i) {
+        const Hahmo &h = p.hahmot[i];
+        if (h.huone == 0) {
+            QImage &k = h.kerros == 1 ? pyyhitty1 : pyyhitty2;
+            const QImage &pohja = h.kerros == 1 ? pohja1 : pohja2;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    k.setPixel(h.x + x, h.y + y, pohja.pixel(h.x + x, h.y + y));
+        }
+    }
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pyyhitty2.setPixel(400 + x, 150 + y, pohja2.pixel(400 + x, 150 + y));
+    EXPECT_EQ(pyyhitty1, pohja1) << "nothing left over on floor 1";
+    EXPECT_EQ(pyyhitty2, pohja2) << "nothing left over on floor 2";
+}
+
+TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
+{
+    erikoinenTila();
+    const QByteArray hyva = tallennettava();
+    ASSERT_EQ(hyva.size(), 734);
+    // The running game differs from the file, so a partial load would show.
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    kulku.nappainVapautettu();
+    const QByteArray peliEnnen = tallennettava();
+    ASSERT_NE(peliEnnen, hyva);
+
+    auto muuta = [&](int kohta, const QByteArray &arvo) {
+        QByteArray b = hyva;
+        b.replace(kohta, arvo.size(), arvo);
+        return b;
+    };
+    const int oppilas = 538;
+    const QString tunnistamaton = QStringLiteral("Tunnistamaton tiedostomuoto!");
+    const QString vajaa
+        = QStringLiteral("Tallennettu peli on vajaa: tiedosto loppuu kesken.\nPeliä ei ladattu.");
+    const QString vioittunut = QStringLiteral("Tallennettu peli on vioittunut: ");
+    const struct
+    {
+        const char *nimi;
+        QByteArray tavut;
+        QString viesti; // the message, or its beginning
+    } tapaukset[] = {
+        {"tyhjä", QByteArray(), tunnistamaton},
+        {"vain alku", QByteArray("TVK"), tunnistamaton},
+        {"väärä kirjainkoko", muuta(0, "TVKA"), tunnistamaton},
+        {"teksti", QByteArray("Hei vaan, tämä ei ole peli.\r\n").repeated(30), tunnistamaton},
+        {"tunniste ja loppu puuttuu", QByteArray("TVKa"), vajaa},
+        {"tavu puuttuu", hyva.left(733), vajaa},
+        {"oppilaat puuttuvat", hyva.left(538), vajaa},
+        {"päivä 0", muuta(8, le16(0)), vioittunut + QStringLiteral("päivä 0")},
+        {"päivä 6", muuta(8, le16(6)), vioittunut + QStringLiteral("päivä 6")},
+        {"kello NaN", muuta(10, leD(std::numeric_limits<double>::quiet_NaN())),
+         vioittunut + QStringLiteral("kellonaika")},
+        {"kello huomenna", muuta(10, leD(1.25)), vioittunut + QStringLiteral("kellonaika")},
+        {"kerros 3", muuta(18, le16(3)), vioittunut + QStringLiteral("kerros 3")},
+        {"kerros 0", muuta(18, le16(0)), vioittunut + QStringLiteral("kerros 0")},
+        {"Eetu kartan vasemmalla puolen", muuta(20, le16(-1)), vioittunut + QStringLiteral("Eetun paikka")},
+        {"Eetu kartan alapuolella", muuta(22, le16(5000)), vioittunut + QStringLiteral("Eetun paikka")},
+        {"suunta 5", muuta(24, le16(5)), vioittunut + QStringLiteral("suunta 5")},
+        {"juoma -1", muuta(34, le16(-1)), vioittunut + QStringLiteral("juoma -1")},
+        {"lunttikaveri 15", muuta(36, le16(15)), vioittunut + QStringLiteral("lunttikaveri 15")},
+        {"pisteet 11", muuta(38 + 12 * 7 + 8, leF(11)),
+         vioittunut + QStringLiteral("päivän 3 tunnin 2 tulos")},
+        {"kysytty -1", muuta(38, le16(-1)), vioittunut + QStringLiteral("päivän 1 tunnin 1 tulos")},
+        {"ystävyys 0,5", muuta(458 + 4 * 13, leF(0.5f)), vioittunut + QStringLiteral("oppilaan 14 ystävyys")},
+        {"ystävyys ääretön", muuta(458 + 4 * 19, leF(std::numeric_limits<float>::infinity())),
+         vioittunut + QStringLiteral("oppilaan 20 ystävyys")},
+        {"oppilaan kerros 0", muuta(oppilas + 14 * 13, le16(0)),
+         vioittunut + QStringLiteral("oppilaan 14 tiedot")},
+        {"oppilas kartan ulkopuolella", muuta(oppilas + 2, le16(-40)),
+         vioittunut + QStringLiteral("oppilaan 1 tiedot")},
+        {"oppilaan kuva 7", muuta(oppilas + 14 + 6, le16(7)),
+         vioittunut + QStringLiteral("oppilaan 2 tiedot")},
+        {"huone 150", muuta(oppilas + 14 * 2 + 8, le16(150)),
+         vioittunut + QStringLiteral("oppilaan 3 tiedot")},
+        {"huone 1", muuta(oppilas + 14 * 2 + 8, le16(1)), vioittunut + QStringLiteral("oppilaan 3 tiedot")},
+        {"huone 500", muuta(oppilas + 14 * 2 + 8, le16(500)),
+         vioittunut + QStringLiteral("oppilaan 3 tiedot")},
+        {"pelinumero 0", muuta(4, le32(0)), vioittunut + QStringLiteral("pelin numero 0")},
+    };
+    for (const auto &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        const QString nimi = polku(QStringLiteral("rikki.tvk"));
+        kirjoitaTiedosto(nimi, c.tavut);
+        t.dialogit.naytetyt.clear();
+        EXPECT_FALSE(LataaPeli(p, nimi));
+        ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+        EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(c.viesti))
+            << qPrintable(t.dialogit.naytetyt[0].teksti);
+        EXPECT_EQ(tallennettava(), peliEnnen) << "the running game is untouched";
+        EXPECT_TRUE(p.Paivitys);
+    }
+
+    // The good file, and a longer one (written over a longer file elsewhere), both load.
+    for (const QByteArray &b : {hyva, hyva + QByteArray(50, 'x')}) {
+        kirjoitaTiedosto(polku(QStringLiteral("hyva.tvk")), b);
+        t.dialogit.naytetyt.clear();
+        EXPECT_TRUE(LataaPeli(p, polku(QStringLiteral("hyva.tvk"))));
+        EXPECT_TRUE(t.dialogit.naytetyt.empty());
+        EXPECT_EQ(tallennettava(), hyva);
+    }
+
+    // A name that does not exist is told about and not created.
+    t.dialogit.naytetyt.clear();
+    const QString puuttuva = polku(QStringLiteral("eiole.tvk"));
+    EXPECT_FALSE(LataaPeli(p, puuttuva));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Tiedostoa ei löydy:")));
+    EXPECT_FALSE(QFile::exists(puuttuva));
+    EXPECT_EQ(tallennettava(), hyva);
+}
+
+TEST_F(TallennusTesti, PeruttuDialogiJaPaalleTallennus)
+{
+    const QByteArray peli = tallennettava();
+    const QStringList ennen = QDir(t.kansio.path()).entryList(QDir::Files);
+
+    // Cancelled dialogs: nothing is written, read or asked.
+    EXPECT_FALSE(mnuTallenna_Click(p));
+    EXPECT_FALSE(LataaPeliE(p));
+    EXPECT_EQ(t.dialogit.naytetyt.size(), 2u) << "only the two dialogs";
+    EXPECT_EQ(QDir(t.kansio.path()).entryList(QDir::Files), ennen);
+    EXPECT_EQ(tallennettava(), peli);
+    EXPECT_TRUE(p.Paivitys);
+
+    // Over an existing file: asked first; No keeps the old file, Yes replaces it.
+    const QString nimi = polku(QStringLiteral("vanha.tvk"));
+    kirjoitaTiedosto(nimi, "vanha tallennus");
+    t.dialogit.naytetyt.clear();
+    t.dialogit.syotteet.push_back(nimi);
+    t.dialogit.kylla.push_back(false);
+    EXPECT_FALSE(mnuTallenna_Click(p));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
+    EXPECT_EQ(t.dialogit.naytetyt[1].teksti,
+              QStringLiteral("Tiedosto on jo olemassa. Tallennetaanko päälle?"));
+    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Kysymys);
+    EXPECT_EQ(lueTiedosto(nimi), QByteArray("vanha tallennus"));
+
+    // The name without its extension finds the same file.
+    t.dialogit.syotteet.push_back(polku(QStringLiteral("vanha")));
+    t.dialogit.kylla.push_back(true);
+    EXPECT_TRUE(mnuTallenna_Click(p));
+    EXPECT_EQ(lueTiedosto(nimi), peli);
+    EXPECT_FALSE(QFile::exists(polku(QStringLiteral("vanha"))));
+}
+
+TEST_F(TallennusTesti, EpaonnistunutKirjoitusSailyttaaVanhanTiedoston)
+{
+    const QString nimi = polku(QStringLiteral("vanha.tvk"));
+    const QByteArray vanha = tallennettava();
+    ASSERT_TRUE(TallennaPeli(p, nimi));
+    p.paiva = 4;
+
+    // The disk "fills up" after 500 bytes: the write fails, the old file stays whole.
+    auto *edellinen = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit raja{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &raja), 0);
+    rlimit pieni = raja;
+    pieni.rlim_cur = 500;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pieni), 0);
+    const bool tulos = TallennaPeli(p, nimi);
+    setrlimit(RLIMIT_FSIZE, &raja);
+    std::signal(SIGXFSZ, edellinen);
+
+    EXPECT_FALSE(tulos);
+    EXPECT_EQ(lueTiedosto(nimi), vanha);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_EQ(t.dialogit.naytetyt[0].teksti, QStringLiteral("Peliä ei voitu tallentaa tiedostoon\n")
+                                                 + QDir::toNativeSeparators(nimi)
+                                                 + QStringLiteral(".\nAiempi tallennus säilyi ennallaan."));
+    EXPECT_EQ(QDir(t.kansio.path()).entryList({QStringLiteral("vanha*")}, QDir::Files),
+              QStringList{QStringLiteral("vanha.tvk")})
+        << "no half-written file left beside it";
+
+    // A folder that does not exist: told, nothing created.
+    t.dialogit.naytetyt.clear();
+    EXPECT_FALSE(TallennaPeli(p, polku(QStringLiteral("ei/ole/uusi.tvk"))));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Peliä ei voitu tallentaa")));
+    EXPECT_FALSE(t.dialogit.naytetyt[0].teksti.contains(QStringLiteral("Aiempi")));
+}
+
+} // namespace
