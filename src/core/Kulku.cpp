@@ -1,5 +1,6 @@
 #include "core/Kulku.h"
 
+#include "characters/Liikkeet.h"
 #include "characters/Sijoitus.h"
 #include "core/Aika.h"
 #include "core/Data.h"
@@ -115,6 +116,7 @@ Kulku::Kulku(Peli &peli)
     pyyhinta_ = p.aikataulu.uusiAjastin([this] { Timer2_Timer(); });
     kehykset_ = p.aikataulu.uusiAjastin([this] { herataKehykset(); });
     eteenAj_ = p.aikataulu.uusiAjastin([this] { eteenAskel(); });
+    KytkeHahmojenLiike(p);
 }
 
 Kulku::~Kulku() = default;

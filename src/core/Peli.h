@@ -48,6 +48,8 @@ struct Peli : Tila
     std::function<void()> lataaPeliE;                      // LataaPeliE: load a saved game
     std::function<void()> tarkistaHToiminto;               // the pupil panel, every frame
     std::function<void()> laskeLiikeRadat;                 // one step of every pupil
+    std::function<int()> tarkistaLaheisyys;                // TarkistaLaheisyys: the pupil next to the player, 0 none
+    std::function<void(int kohde, int lyoja, int suunta)> hLyo; // HLyo: pupil lyoja hits kohde (0 the player)
 
     // The high-score list, created and loaded with the school data.
     PeliEnkat enkat;
