@@ -18,6 +18,30 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
+
+// The figure stretched to the rectangle: the mask ANDed, then the sprite XORed, pixel by
+// pixel from the nearest source pixel.
+void piirraVenyttaen(QImage &kohde, const QRect &r, const QImage &maski, const QImage &sprite)
+{
+    if (r.width() <= 0 || r.height() <= 0 || maski.size() != sprite.size() || maski.depth() != 32
+        || sprite.depth() != 32 || kohde.depth() != 32)
+        return;
+    const QRect alue = r.intersected(kohde.rect());
+    for (int y = alue.top(); y <= alue.bottom(); ++y) {
+        const int sy = (y - r.top()) * maski.height() / r.height();
+        auto *d = reinterpret_cast<quint32 *>(kohde.scanLine(y));
+        const auto *m = reinterpret_cast<const quint32 *>(maski.constScanLine(sy));
+        const auto *s = reinterpret_cast<const quint32 *>(sprite.constScanLine(sy));
+        for (int x = alue.left(); x <= alue.right(); ++x) {
+            const int sx = (x - r.left()) * maski.width() / r.width();
+            d[x] = ((d[x] & m[sx]) ^ (s[sx] & 0x00ffffffu)) | 0xff000000u;
+        }
+    }
+}
+
+} // namespace
+
 // --- pKuvat
 
 KaruselliKuva::KaruselliKuva(QWidget *parent)
@@ -75,13 +99,13 @@ Oppilaat::Oppilaat(Peli &p, Tietoikkunat &avaaja, QWidget *parent)
         g.fillRect(tausta_.rect(), taivas);
         g.setRenderHint(QPainter::Antialiasing);
         // Where the figures' feet go round: the ring of Karuselli::kuva.
-        const QPointF keski(tausta_.width() / 2.0 + 5, tausta_.height() / 2.0 + 26);
+        const QPointF keski(tausta_.width() / 2.0 + 5, tausta_.height() / 2.0 + 24);
         QRadialGradient lattia(keski, 150);
         lattia.setColorAt(0, QColor(0x8a, 0x9c, 0xb4));
         lattia.setColorAt(1, QColor(0x4a, 0x5e, 0x7c));
         g.setBrush(lattia);
         g.setPen(QPen(QColor(0xa8, 0xb8, 0xcc), 1));
-        g.drawEllipse(keski, 158, 34);
+        g.drawEllipse(keski, 158, 31);
     }
 
     for (int i = 0; i <= p_.hahmoja; ++i) {
@@ -156,10 +180,8 @@ void Oppilaat::PiirraHahmot()
         if (sprite_[i].isNull() || maski_[i].isNull())
             continue;
         const QRectF r = karuselli_.kuva(i, puskuri.size());
-        const QSize koko(std::max(1, int(r.width())), std::max(1, int(r.height())));
-        const QImage s = sprite_[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QImage m = maski_[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        PiirraHahmo(puskuri, int(r.x()), int(r.y()), m, s);
+        piirraVenyttaen(puskuri, QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())), maski_[i],
+                        sprite_[i]);
     }
     pKuvat->update();
 }
