@@ -85,14 +85,20 @@ int main(int argc, char **argv)
 
     // Saved games. Loaded from the start menu the game is set up already; with nothing loaded
     // (cancelled, or a file that could not be used) it goes on as a new game.
+    // The main window takes the keys back after the file dialog (its shortcuts need it active).
     paa.kytke(QStringLiteral("mnuLataa"), [&] {
         if (LataaPeliE(peli))
             paa.naytaKartta();
+        paa.activateWindow();
     });
-    paa.kytke(QStringLiteral("mnuTallenna"), [&] { mnuTallenna_Click(peli); });
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] {
+        mnuTallenna_Click(peli);
+        paa.activateWindow();
+    });
     peli.lataaPeliE = [&] {
         const bool ladattu = LataaPeliE(peli);
         paa.naytaKartta();
+        paa.activateWindow();
         if (!ladattu)
             kulku.NaytaPaivaTieto(0);
     };
