@@ -571,8 +571,16 @@ TEST_F(Ikkunat, KaikkiOppilaatKaruselli)
     EXPECT_FALSE(o->karuselli().kaantyy());
     EXPECT_EQ(o->karuselli().edessa(), 2);
 
-    // A press on the figure in front opens its window.
+    // The figure in front is drawn whole, stretched to its rectangle down to its feet.
     const QRectF eteen = o->karuselli().kuva(2, o->pKuvat->size());
+    const QImage &kaista = o->pKuvat->pKuvatT;
+    int kuvaa = 0;
+    for (int y = int(eteen.top() + 0.75 * eteen.height()); y < int(eteen.bottom()); ++y)
+        for (int x = int(eteen.left()); x < int(eteen.right()); ++x)
+            kuvaa += kaista.pixel(x, y) != kaista.pixel(2, y);
+    EXPECT_GT(kuvaa, eteen.width()) << "the lowest quarter of the figure is missing";
+
+    // A press on the figure in front opens its window.
     QTest::mouseMove(o->pKuvat, eteen.center().toPoint());
     EXPECT_EQ(o->pKuvat->toolTip(), QStringLiteral("Jenni Koskinen"));
     QTest::mousePress(o->pKuvat, Qt::LeftButton, {}, eteen.center().toPoint());
