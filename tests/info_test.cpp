@@ -577,7 +577,7 @@ TEST_F(Ikkunat, KaikkiOppilaatKaruselli)
     int kuvaa = 0;
     for (int y = int(eteen.top() + 0.75 * eteen.height()); y < int(eteen.bottom()); ++y)
         for (int x = int(eteen.left()); x < int(eteen.right()); ++x)
-            kuvaa += kaista.pixel(x, y) != kaista.pixel(2, y);
+            kuvaa += kaista.pixel(x, y) != o->tausta().pixel(x, y);
     EXPECT_GT(kuvaa, eteen.width()) << "the lowest quarter of the figure is missing";
 
     // A press on the figure in front opens its window.

@@ -45,6 +45,8 @@ public:
     void LiikutaOikealle();
     void LiikutaVasemmalle();
     const Karuselli &karuselli() const { return karuselli_; }
+    // The strip's backdrop, under the figures.
+    const QImage &tausta() const { return tausta_; }
 
     Rivilista *loppilaat = nullptr;
     KaruselliKuva *pKuvat = nullptr;
