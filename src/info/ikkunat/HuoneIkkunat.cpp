@@ -78,7 +78,8 @@ HuoneIkkuna::HuoneIkkuna(Peli &p, Tietoikkunat &avaaja, int huone, QWidget *pare
     lHuoneessa->setObjectName(QStringLiteral("lHuoneessa"));
     lH = new QListWidget(this);
     lH->setObjectName(QStringLiteral("lH"));
-    lH->setFixedSize(220, 200);
+    lH->setFixedSize(230, 260);
+    lH->setIconSize(QSize(20, 20));
     lH->setToolTip(QStringLiteral("Kaksoisnapsauta oppilasta nähdäksesi hänen tietonsa."));
     for (QWidget *w : {static_cast<QWidget *>(lKerros), static_cast<QWidget *>(lOpettaja),
                        static_cast<QWidget *>(lHuoneessa), static_cast<QWidget *>(lH)})
