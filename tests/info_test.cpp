@@ -561,6 +561,14 @@ TEST_F(Ikkunat, KaikkiOppilaatKaruselli)
     EXPECT_EQ(o->loppilaat->rivit(), oppilaatRivit(p));
     EXPECT_EQ(o->loppilaat->topLevelItem(2)->text(0), QStringLiteral("Jenni Koskinen"));
     EXPECT_EQ(o->loppilaat->topLevelItem(2)->text(2), QStringLiteral("Luokka 203"));
+    EXPECT_TRUE(o->loppilaat->topLevelItem(2)->text(5).isEmpty());
+    // The cheat-contract partner gets its "L" in a column of its own.
+    p.lunttikaveri = 2;
+    p.ystavyys[2] += 3; // a change the list notices
+    t.aikataulu.etene(Oppilaat::PaivitysMs);
+    ASSERT_GE(o->loppilaat->columnCount(), 6);
+    EXPECT_FALSE(o->loppilaat->isColumnHidden(5));
+    EXPECT_EQ(o->loppilaat->topLevelItem(2)->text(5), QStringLiteral("L"));
 
     // A click on a row turns the carousel; the frames run on the window's timer.
     QTreeWidgetItem *jenni = o->loppilaat->topLevelItem(2);

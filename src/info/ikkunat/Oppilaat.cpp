@@ -86,6 +86,10 @@ Oppilaat::Oppilaat(Peli &p, Tietoikkunat &avaaja, QWidget *parent)
 
     loppilaat = new Rivilista(oppilaatOtsikko(), this);
     loppilaat->setObjectName(QStringLiteral("loppilaat"));
+    // A narrow last column for the cheat-contract partner's "L".
+    loppilaat->setColumnCount(6);
+    loppilaat->headerItem()->setText(5, QString());
+    loppilaat->headerItem()->setToolTip(5, QStringLiteral("Lunttisopimus"));
     loppilaat->setToolTip(QStringLiteral("Kaksoisnapsauta oppilasta nähdäksesi hänen tietonsa."));
     pino->addWidget(loppilaat);
 
