@@ -1,7 +1,9 @@
 // Saved games: the file's exact bytes, a full game saved and loaded back through the commands,
 // damaged and foreign files, cancelled dialogs, the overwrite question and a failed write.
+#include "characters/Liikkeet.h"
 #include "core/Aika.h"
 #include "core/Kulku.h"
+#include "map/Kavely.h"
 #include "map/Piirto.h"
 #include "save/Tallennus.h"
 #include "tuki/TestiPeli.h"
@@ -77,6 +79,7 @@ protected:
     void SetUp() override
     {
         varmistaSovellus();
+        LueAvainvarit(p, p.ohjelmakansio);
         LataaKarttaIkkuna(p);
         kulku.uusiPeli(0);
         kulku.nappainPainettu(32);
@@ -319,6 +322,39 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
             pyyhitty2.setPixel(400 + x, 150 + y, pohja2.pixel(400 + x, 150 + y));
     EXPECT_EQ(pyyhitty1, pohja1) << "nothing left over on floor 1";
     EXPECT_EQ(pyyhitty2, pohja2) << "nothing left over on floor 2";
+}
+
+TEST_F(TallennusTesti, PelattuPeliKelpaaLadattavaksi)
+{
+    // The pupils walk to the first lesson's door and in while Eetu walks about: whatever a
+    // real game holds must pass the checks of loading.
+    KytkeHahmojenLiike(p);
+    p.aika = Aika::hms(7, 55, 0);
+    kulku.nappainPainettu(p.NappiYlos);
+    t.aikataulu.etene(20000);
+    kulku.nappainVapautettu();
+    t.aikataulu.etene(40000);
+    int huoneissa = 0;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        huoneissa += p.hahmot[i].huone != 0 ? 1 : 0;
+    ASSERT_GT(huoneissa, 0) << "some pupils went in";
+    ASSERT_NE(p.UusiY, 730) << "Eetu walked";
+
+    const QString nimi = polku(QStringLiteral("maanantai.tvk"));
+    ASSERT_TRUE(TallennaPeli(p, nimi));
+    const QByteArray tallennettu = tallennettava();
+    t.aikataulu.etene(10000);
+    ASSERT_NE(tallennettava(), tallennettu);
+    EXPECT_TRUE(LataaPeli(p, nimi));
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    EXPECT_EQ(tallennettava(), tallennettu);
+
+    // So does a game in which the code console was used.
+    p.pelinumero = 99999999;
+    ASSERT_TRUE(TallennaPeli(p, nimi));
+    p.pelinumero = 1;
+    EXPECT_TRUE(LataaPeli(p, nimi));
+    EXPECT_EQ(p.pelinumero, 99999999);
 }
 
 TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
