@@ -1,6 +1,7 @@
 // The other pupils' movement: single route decisions, a school morning tick by tick on the
 // manual clock, breaks, blocked pupils and the game speed.
 #include "characters/Liikkeet.h"
+#include "characters/Sijoitus.h"
 #include "core/Aika.h"
 #include "core/Haut.h"
 #include "core/Kulku.h"
@@ -8,8 +9,10 @@
 #include "map/Paikat.h"
 #include "tuki/TestiPeli.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -265,6 +268,53 @@ TEST_F(HahmoTesti, AamullaLuokkaKavelleeOvelleJaSisaan)
         EXPECT_GE(l / 100, 1);
 }
 
+TEST_F(HahmoTesti, JokaisenViikonTunninLuokkaanKaytaviaPitkin)
+{
+    // Every room of the week's timetable and the dining hall, each from a fresh scatter over
+    // the hall, the player already inside: the whole class gets in, on corridors only. (With
+    // nobody to see the map, a jam in the lane ends with the jammed pupils put inside.)
+    LueAvainvarit(p, p.ohjelmakansio);
+    for (int k = 1; k <= 2; ++k)
+        LataaKerroskuva(p, k, QDir(p.ohjelmakansio).filePath(QStringLiteral("kartta%1.gif").arg(k)));
+    std::set<int> huoneet;
+    for (int paiva = 1; paiva <= 5; ++paiva) {
+        p.paiva = paiva;
+        for (int tunti : {8, 9, 10, 11, 12, 13, 14, 15}) {
+            const int luokka = AnnaLuokka(p, klo(tunti, 5));
+            if (luokka > 1 && huoneet.insert(luokka).second) {
+                p.paiva = paiva;
+                p.aika = klo(tunti - 1, 56);
+                p.uusix = 120;
+                p.UusiY = 740;
+                p.kerros = 1;
+                p.huone = 0;
+                ArvoHahmoPaikat(p);
+                p.huone = luokka;
+                auto sisalla = [&] {
+                    int n = 0;
+                    for (int i = 1; i <= p.hahmoja; ++i)
+                        n += p.hahmot[i].huone == luokka;
+                    return n;
+                };
+                int tikkeja = 0;
+                for (; tikkeja < 6000 && sisalla() < p.hahmoja; ++tikkeja) {
+                    kulku.Timer1_Timer();
+                    ASSERT_TRUE(eiPaallekkaisia()) << "room " << luokka << " tick " << tikkeja;
+                    ASSERT_TRUE(lattiallaKaikki()) << "room " << luokka << " tick " << tikkeja;
+                }
+                int lk = luokka;
+                const int kerros = AnnaHuoneenKerros(p, lk);
+                for (int i = 1; i <= p.hahmoja; ++i) {
+                    EXPECT_EQ(p.hahmot[i].huone, luokka) << "room " << luokka << " pupil " << i;
+                    EXPECT_EQ(p.hahmot[i].kerros, kerros) << "room " << luokka << " pupil " << i;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(huoneet.count(2));
+    EXPECT_GE(huoneet.size(), 8u);
+}
+
 // --- Breaks
 
 TEST_F(HahmoTesti, ValitunnillaUlosLuokastaJaHalliin)
@@ -272,6 +322,9 @@ TEST_F(HahmoTesti, ValitunnillaUlosLuokastaJaHalliin)
     // The lesson ended in 207 on floor 2 (right stairs side, top corridor): everybody waits at
     // the door spot to come out; at 8:50 the timetable five minutes ahead is a break.
     p.aika = klo(8, 50);
+    LueAvainvarit(p, p.ohjelmakansio);
+    for (int k = 1; k <= 2; ++k)
+        LataaKerroskuva(p, k, QDir(p.ohjelmakansio).filePath(QStringLiteral("kartta%1.gif").arg(k)));
     p.uusix = 900;
     p.UusiY = 740;
     p.kerros = 1;
@@ -286,6 +339,7 @@ TEST_F(HahmoTesti, ValitunnillaUlosLuokastaJaHalliin)
     for (int tikki = 0; tikki < 8000; ++tikki) {
         kulku.Timer1_Timer();
         ASSERT_TRUE(eiPaallekkaisia()) << "tick " << tikki;
+        ASSERT_TRUE(lattiallaKaikki()) << "tick " << tikki;
         for (int i = 1; i <= p.hahmoja; ++i) {
             const Hahmo &h = p.hahmot[i];
             const bool hallissa = h.huone == 0 && h.kerros == 1 && h.y >= 270 && h.x >= 190 && h.x <= 525;
@@ -316,11 +370,14 @@ TEST_F(HahmoTesti, VaeltelijaKaantyyReunallaJaSeisooSaarrettuna)
         EXPECT_EQ(std::abs(h.x - 290) + std::abs(h.y - 500), 1);
         EXPECT_NE(h.kuva, 1);
     }
-    // Facing 0 (never set): it does not wander.
+    // Facing 0 (never set): it does not wander, unless the rare random turn gives it one.
     yksin(400, 500, 1, 0);
-    for (int kerta = 0; kerta < 200; ++kerta)
+    for (int kerta = 0; kerta < 200 && p.hahmot[1].kuva == 0; ++kerta) {
         LRValitunti(p, 1);
-    EXPECT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(400, 500));
+        if (p.hahmot[1].kuva == 0) {
+            ASSERT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(400, 500));
+        }
+    }
     // Boxed in by four pupils: 19 refused attempts and it stands still this pass.
     yksin(400, 500, 1, 1);
     sijoita(2, 366, 500);
@@ -356,14 +413,15 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
     EXPECT_EQ(lyonnit[0], (std::vector<int>{0, 1, 1})) << "the player, by pupil 1, knocked left";
     EXPECT_EQ(p.hahmot[1].jumissa, 0);
 
-    // Blocked by another pupil: that one is hit.
+    // Blocked by another pupil: that one is hit. A refused step does not turn the pupil.
     lyonnit.clear();
-    yksin(300, 188, 1, 1);
+    yksin(300, 188, 1, 4);
     sijoita(6, 265, 188);
     for (int n = 1; n <= 100; ++n)
         LRPaikka(p, 1, 204, px, py, 2);
     ASSERT_EQ(lyonnit.size(), 1u);
-    EXPECT_EQ(lyonnit[0][0], 6);
+    EXPECT_EQ(lyonnit[0], (std::vector<int>{6, 1, 4}));
+    EXPECT_EQ(p.hahmot[1].kuva, 4);
 
     // A step taken in between starts the count again.
     yksin(300, 188, 1, 1);
