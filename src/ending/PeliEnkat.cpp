@@ -99,7 +99,8 @@ void PeliEnkat::Tallenna(const QString &tiedosto) const
     }
     kirjoita16(b, std::uint16_t(Tarkiste()));
     QSaveFile f(tiedosto);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
+    // flush() first: a write that fails while committing must not replace the old list.
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.flush() || !f.commit())
         throw AjoVirhe(Virhenro::Levy, "Tiedostoon ei voi kirjoittaa: " + tiedosto.toStdString());
 }
 
