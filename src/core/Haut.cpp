@@ -4,7 +4,6 @@
 #include "core/Peli.h"
 #include "core/Virhe.h"
 
-namespace {
 int luvuksi(const QString &t)
 {
     // Val(): the leading number of a text, 0 when there is none.
@@ -16,7 +15,6 @@ int luvuksi(const QString &t)
         ++i;
     return s.left(i).toInt();
 }
-} // namespace
 
 int tuntiPaikka(double aika)
 {

@@ -21,6 +21,9 @@ int HahmojaHuoneessa(Peli &p, int huonei);
 QString ViikonPaiva(int jnumero);
 QString SievennaMinuutit(int fminuutit);
 
+// The leading number of a text (a classroom "204", the end of "Luokka 109"), 0 when none.
+int luvuksi(const QString &t);
+
 // Lesson slot of a clock time (hours 8..11 -> 1..4, 13..15 -> 5..7), 0 outside lessons.
 int tuntiPaikka(double aika);
 // The timetable window's information line for the present clock time.

@@ -11,16 +11,6 @@ namespace {
 
 const QString Tab = QStringLiteral("\t");
 
-int luvuksi(const QString &t)
-{
-    // The leading number of a text, 0 when there is none.
-    const QString s = t.trimmed();
-    int i = 0;
-    while (i < s.size() && s[i].isDigit())
-        ++i;
-    return s.left(i).toInt();
-}
-
 int kerros(Peli &p, int huone)
 {
     return AnnaHuoneenKerros(p, huone);

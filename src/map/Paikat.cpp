@@ -8,16 +8,6 @@
 #include "map/Piirto.h"
 
 namespace {
-// Val() of a text: its leading number, 0 when there is none.
-int luvuksi(const QString &t)
-{
-    const QString s = t.trimmed();
-    int i = 0;
-    while (i < s.size() && s[i].isDigit())
-        ++i;
-    return s.left(i).toInt();
-}
-
 // " Huoneessa on 3 oppilas(ta)."
 QString maaraOsa(Peli &p, const QString &nimi, const QString &loppu)
 {
