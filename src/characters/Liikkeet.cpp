@@ -33,6 +33,30 @@ int kaista(int x, int kolmas)
     return kolmas;
 }
 
+// Straight towards (px, py): across first, then up or down.
+int vaakaEnsin(int x, int y, int px, int py)
+{
+    if (x < px)
+        return Oikea;
+    if (x > px)
+        return Vasen;
+    if (py < y)
+        return Ylos;
+    if (y < py)
+        return Alas;
+    return 0;
+}
+
+// Straight towards (px, py): up or down first, then across.
+int pystyEnsin(int x, int y, int px, int py)
+{
+    if (py < y)
+        return Ylos;
+    if (y < py)
+        return Alas;
+    return vaakaEnsin(x, y, px, py);
+}
+
 // The step of one route rule; 0 when none (the pupil stands on the spot), -1 for the stairs.
 constexpr int Portaat = -1;
 
@@ -65,15 +89,7 @@ int saantoE(int x, int y, int px, int py)
 {
     if (py < y && 265 < x && x < 520)
         return kaista(x, Ylos);
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    if (x < px)
-        return Oikea;
-    if (x > px)
-        return Vasen;
-    return 0;
+    return pystyEnsin(x, y, px, py);
 }
 
 int saantoF(int x, int y, int px, int py)
@@ -82,15 +98,7 @@ int saantoF(int x, int y, int px, int py)
         return kaista(x, Ylos);
     if (x > px && x > 600 && y > Kaytava)
         return Ylos;
-    if (x > px)
-        return Vasen;
-    if (x < px)
-        return Oikea;
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    return 0;
+    return vaakaEnsin(x, y, px, py);
 }
 
 int saantoG(int x, int y, int px, int py)
@@ -99,15 +107,7 @@ int saantoG(int x, int y, int px, int py)
         return kaista(x, Ylos);
     if (x < px && x < 180 && y > Kaytava)
         return Ylos;
-    if (x < px)
-        return Oikea;
-    if (x > px)
-        return Vasen;
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    return 0;
+    return vaakaEnsin(x, y, px, py);
 }
 
 int saantoH(int x, int y, int px, int py)
@@ -118,56 +118,26 @@ int saantoH(int x, int y, int px, int py)
         return Ylos;
     if (y < py)
         return kaista(x, Alas);
-    if (py < y)
-        return Ylos;
-    if (x > px)
-        return Vasen;
-    if (x < px)
-        return Oikea;
-    return 0;
+    return pystyEnsin(x, y, px, py);
 }
 
 int saantoI(int x, int y, int px, int py)
 {
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    if (x < px)
-        return Oikea;
-    if (x > px)
-        return Vasen;
-    return 0;
+    return pystyEnsin(x, y, px, py);
 }
 
 int saantoJ(int x, int y, int px, int py)
 {
     if (x > px && x > 600 && y > Kaytava)
         return Ylos;
-    if (x > px)
-        return Vasen;
-    if (x < px)
-        return Oikea;
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    return 0;
+    return vaakaEnsin(x, y, px, py);
 }
 
 int saantoK(int x, int y, int px, int py)
 {
     if (x < px && x < 180 && y > Kaytava)
         return Ylos;
-    if (x < px)
-        return Oikea;
-    if (x > px)
-        return Vasen;
-    if (py < y)
-        return Ylos;
-    if (y < py)
-        return Alas;
-    return 0;
+    return vaakaEnsin(x, y, px, py);
 }
 
 int reitinAskel(int x, int y, int k, int px, int py, int pk)
