@@ -12,45 +12,39 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
 // --- Little-endian fields, written and read without gaps.
+template<typename T>
+void kirjoitaLE(QByteArray &b, T v)
+{
+    char t[sizeof(T)];
+    qToLittleEndian<T>(v, t);
+    b.append(t, sizeof(T));
+}
 void kirjoita16(QByteArray &b, int v)
 {
-    char t[2];
-    qToLittleEndian<qint16>(qint16(v), t);
-    b.append(t, 2);
+    kirjoitaLE<qint16>(b, qint16(v));
 }
 void kirjoita32(QByteArray &b, std::int32_t v)
 {
-    char t[4];
-    qToLittleEndian<qint32>(v, t);
-    b.append(t, 4);
+    kirjoitaLE<qint32>(b, v);
 }
 void kirjoita64(QByteArray &b, std::int64_t v)
 {
-    char t[8];
-    qToLittleEndian<qint64>(v, t);
-    b.append(t, 8);
+    kirjoitaLE<qint64>(b, v);
 }
 void kirjoitaF(QByteArray &b, float v)
 {
-    std::uint32_t u;
-    std::memcpy(&u, &v, 4);
-    char t[4];
-    qToLittleEndian<quint32>(u, t);
-    b.append(t, 4);
+    kirjoitaLE<quint32>(b, std::bit_cast<quint32>(v));
 }
 void kirjoitaD(QByteArray &b, double v)
 {
-    std::uint64_t u;
-    std::memcpy(&u, &v, 8);
-    char t[8];
-    qToLittleEndian<quint64>(u, t);
-    b.append(t, 8);
+    kirjoitaLE<quint64>(b, std::bit_cast<quint64>(v));
 }
 
 // Reads fields in order; the caller has checked the length first.
