@@ -4,6 +4,7 @@
 //   tee_data koulu    data/koulu.txt    out/102   school data: pupils, teachers, subjects, timetable
 //   tee_data juttelut data/juttelut.txt out/400   chat topics, six CR LF lines each
 //   tee_data paikat   data/paikat.txt   out/101   places of the map
+//   tee_data tunti    data/tunnit/NN.txt out/NN   one lesson script (NN = day × 10 + slot)
 //
 // koulu.txt and juttelut.txt are blocks: a "[name]" line, then "key = value" lines; a key may
 // repeat (palaute). Lines starting with '#' are comments. paikat.txt has one place a line:
@@ -12,11 +13,13 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -295,12 +298,234 @@ void teePaikat(const QString &lahde, const QString &kohde)
     kirjoitaTiedosto(kohde, k.b);
 }
 
+// --- Lesson scripts.
+//
+// Source (UTF-8, one item a line; data/tunnit/LUEMINUT.md tells the authors the rest):
+//   ; comment            blank lines and lines starting with ';' are skipped
+//   s text               the teacher speaks
+//   m text               a classmate remarks
+//   k question|a|b|c|d|  a question; the first answer is the right one
+//   x Name               an activity: Piirto, Koripallo, Piano or Tietokone
+//   o [text]             a pause line of its own (its text is never shown)
+//   # [text]             the end of the lesson, the last line
+// A command may carry a variant digit before it ("2s text"): the line then runs only when the
+// lesson's drawn variant (1..4) is that digit. Default 0, always runs.
+//
+// Output, the bytes the game reads: Latin-1, every item between double quotes, lines ended by
+// CR LF; after each s, m, k and x line a pause line "0o!0"; the end line without a line end, then
+// NULs up to a multiple of 4 bytes. Every broken rule is reported as "file:line: message".
+
+const QStringList &tunninAktiviteetit()
+{
+    static const QStringList nimet = {QStringLiteral("Piirto"), QStringLiteral("Koripallo"),
+                                      QStringLiteral("Piano"), QStringLiteral("Tietokone")};
+    return nimet;
+}
+
+// The runner keeps a script in a table of 500 lines; the NUL tail takes one of them.
+constexpr int tunninRivejaEnintaan = 499;
+
+// A question "question|a|b|c|d|" written back as the game's "question|a|b|c|d| ", or an error.
+QString tunninKysymys(const QString &teksti, QString &virhe)
+{
+    if (!teksti.endsWith(QLatin1Char('|'))) {
+        virhe = QStringLiteral("a question ends with its fourth answer and '|'");
+        return {};
+    }
+    const QStringList osat = teksti.split(QLatin1Char('|'));
+    const qsizetype vastauksia = osat.size() - 2;
+    if (vastauksia != 4) {
+        virhe = QStringLiteral("a question needs exactly four answers, each ended by '|' (found %1); "
+                               "'|' may not appear in the question or an answer")
+                    .arg(vastauksia);
+        return {};
+    }
+    const QString kysymys = osat[0].trimmed();
+    if (kysymys.isEmpty()) {
+        virhe = QStringLiteral("the question text is empty");
+        return {};
+    }
+    if (kysymys.count(QLatin1Char('&')) > 1) {
+        virhe = QStringLiteral("a question holds at most one '&' (only the first becomes a name)");
+        return {};
+    }
+    QStringList vastaukset;
+    for (int i = 1; i <= 4; ++i) {
+        const QString v = osat[i].trimmed();
+        if (v.isEmpty()) {
+            virhe = QStringLiteral("answer %1 is empty").arg(i);
+            return {};
+        }
+        if (v.contains(QLatin1Char('&'))) {
+            virhe = QStringLiteral("answer %1 holds '&', which the game would turn into a name").arg(i);
+            return {};
+        }
+        for (int j = 0; j < vastaukset.size(); ++j)
+            if (vastaukset[j].compare(v, Qt::CaseInsensitive) == 0) {
+                virhe = QStringLiteral("answers %1 and %2 are the same: '%3'").arg(j + 1).arg(i).arg(v);
+                return {};
+            }
+        vastaukset << v;
+    }
+    return kysymys + QLatin1Char('|') + vastaukset.join(QLatin1Char('|')) + QStringLiteral("| ");
+}
+
+void teeTunti(const QString &lahde, const QString &kohde)
+{
+    QFile f(lahde);
+    if (!f.open(QIODevice::ReadOnly))
+        kuole(QStringLiteral("cannot read ") + lahde);
+    QByteArray tavut = f.readAll();
+    if (tavut.startsWith("\xEF\xBB\xBF"))
+        tavut.remove(0, 3);
+    const QList<QByteArray> lahderivit = tavut.split('\n');
+
+    QStringList virheet;
+    auto virhe = [&](int rivi, const QString &viesti) {
+        virheet << QStringLiteral("%1:%2: %3").arg(lahde).arg(rivi).arg(viesti);
+    };
+    const QString tauko = QStringLiteral("0o!0");
+    QStringList ulos;
+    int loppurivi = 0;
+    int viimeinen = 1;
+    for (int i = 0; i < lahderivit.size(); ++i) {
+        const int nro = i + 1;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString r = utf8.decode(lahderivit[i]);
+        if (utf8.hasError()) {
+            virhe(nro, QStringLiteral("not valid UTF-8"));
+            continue;
+        }
+        r = r.trimmed();
+        if (r.isEmpty() || r.startsWith(QLatin1Char(';')))
+            continue;
+        viimeinen = nro;
+        if (loppurivi) {
+            virhe(nro, QStringLiteral("a line after the end line '#' (line %1)").arg(loppurivi));
+            continue;
+        }
+        bool kelpaa = true;
+        for (QChar c : std::as_const(r)) {
+            const char16_t u = c.unicode();
+            if (u > 0xff) {
+                virhe(nro, QStringLiteral("'%1' (U+%2) is not in Latin-1")
+                               .arg(QString(c))
+                               .arg(uint(u), 4, 16, QLatin1Char('0')));
+                kelpaa = false;
+            } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+                virhe(nro, QStringLiteral("control character U+%1").arg(uint(u), 4, 16, QLatin1Char('0')));
+                kelpaa = false;
+            }
+        }
+        if (r.contains(QLatin1Char('"'))) {
+            virhe(nro, QStringLiteral("a double quote is not allowed (write ' instead)"));
+            kelpaa = false;
+        }
+        if (!kelpaa)
+            continue;
+
+        // Head: an optional variant digit, one command character, then a blank or the line end.
+        int muunnelma = 0;
+        qsizetype k = 0;
+        if (r[0] >= QLatin1Char('0') && r[0] <= QLatin1Char('9')) {
+            muunnelma = r[0].unicode() - u'0';
+            k = 1;
+        }
+        const QString sana = r.section(QLatin1Char(' '), 0, 0);
+        if (k >= r.size() || (k + 1 < r.size() && !r[k + 1].isSpace())) {
+            virhe(nro, QStringLiteral("unknown command '%1'").arg(sana));
+            continue;
+        }
+        if (muunnelma > 4) {
+            virhe(nro, QStringLiteral("variant digit %1 never runs (the lesson draws 1..4)").arg(muunnelma));
+            continue;
+        }
+        const QChar komento = r[k];
+        const QString teksti = r.mid(k + 1).trimmed();
+        const QString paa = QString::number(muunnelma) + komento + QLatin1Char('!');
+        const bool pylvas = teksti.contains(QLatin1Char('|'));
+        switch (komento.unicode()) {
+        case u's':
+        case u'm':
+        case u'x':
+            if (teksti.isEmpty()) {
+                virhe(nro, QStringLiteral("'%1' needs a text").arg(komento));
+                continue;
+            }
+            if (pylvas) {
+                virhe(nro, QStringLiteral("'|' belongs only in a question ('k')"));
+                continue;
+            }
+            if (komento == QLatin1Char('x') && !tunninAktiviteetit().contains(teksti)) {
+                virhe(nro, QStringLiteral("unknown activity '%1' (%2)")
+                               .arg(teksti, tunninAktiviteetit().join(QStringLiteral(", "))));
+                continue;
+            }
+            ulos << paa + teksti << tauko;
+            break;
+        case u'k': {
+            QString viesti;
+            const QString kysymys = tunninKysymys(teksti, viesti);
+            if (!viesti.isEmpty()) {
+                virhe(nro, viesti);
+                continue;
+            }
+            ulos << paa + kysymys << tauko;
+            break;
+        }
+        case u'o':
+            if (pylvas) {
+                virhe(nro, QStringLiteral("'|' belongs only in a question ('k')"));
+                continue;
+            }
+            ulos << paa + (teksti.isEmpty() ? QStringLiteral("0") : teksti);
+            break;
+        case u'#':
+            if (pylvas) {
+                virhe(nro, QStringLiteral("'|' belongs only in a question ('k')"));
+                continue;
+            }
+            ulos << paa + teksti;
+            loppurivi = nro;
+            break;
+        default:
+            virhe(nro, QStringLiteral("unknown command '%1'").arg(sana));
+            continue;
+        }
+    }
+    if (virheet.isEmpty()) {
+        if (ulos.isEmpty())
+            virhe(1, QStringLiteral("the lesson is empty"));
+        else if (!loppurivi)
+            virhe(viimeinen, QStringLiteral("no end line '#'"));
+        else if (ulos.size() > tunninRivejaEnintaan)
+            virhe(loppurivi, QStringLiteral("%1 lines with the pauses; the game holds %2")
+                                 .arg(ulos.size())
+                                 .arg(tunninRivejaEnintaan));
+    }
+    if (!virheet.isEmpty()) {
+        QFile::remove(kohde);
+        for (const QString &v : std::as_const(virheet))
+            std::fprintf(stderr, "%s\n", qPrintable(v));
+        std::exit(1);
+    }
+
+    QByteArray b;
+    for (int i = 0; i < ulos.size(); ++i) {
+        if (i > 0)
+            b.append("\r\n");
+        b.append('"').append(ulos[i].toLatin1()).append('"');
+    }
+    b.append(QByteArray((4 - b.size() % 4) % 4, '\0'));
+    kirjoitaTiedosto(kohde, b);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc != 4)
-        kuole(QStringLiteral("usage: tee_data koulu|juttelut|paikat SOURCE OUTPUT"));
+        kuole(QStringLiteral("usage: tee_data koulu|juttelut|paikat|tunti SOURCE OUTPUT"));
     const QString laji = QString::fromLocal8Bit(argv[1]);
     const QString lahde = QString::fromLocal8Bit(argv[2]);
     const QString kohde = QString::fromLocal8Bit(argv[3]);
@@ -310,6 +535,8 @@ int main(int argc, char **argv)
         teeJuttelut(lahde, kohde);
     else if (laji == QLatin1String("paikat"))
         teePaikat(lahde, kohde);
+    else if (laji == QLatin1String("tunti"))
+        teeTunti(lahde, kohde);
     else
         kuole(QStringLiteral("unknown kind ") + laji);
     return 0;
