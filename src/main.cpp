@@ -1,5 +1,5 @@
 // Tolvakko: the last school week of spring.
-#include "core/Kulku.h"
+#include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
 #include "info/ikkunat/Tietoikkunat.h"
@@ -7,7 +7,7 @@
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "map/ikkunat/Pohjapiirros.h"
 #include "save/Tallennus.h"
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
@@ -95,16 +95,9 @@ int main(int argc, char **argv)
         mnuTallenna_Click(peli);
         paa.activateWindow();
     });
-    peli.lataaPeliE = [&] {
-        const bool ladattu = LataaPeliE(peli);
-        paa.naytaKartta();
-        paa.activateWindow();
-        if (!ladattu)
-            kulku.NaytaPaivaTieto(0);
-    };
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
-    auto *tiedot = new Tietoikkunat(peli, paa);
+    auto *tiedot = new Tietoikkunat(peli, paa, &paa);
     tiedot->kytke();
     QObject::connect(kartta, &KarttaIkkuna::hahmoValittu, tiedot, &Tietoikkunat::NaytaHahmo);
     QObject::connect(kartta, &KarttaIkkuna::huoneValittu, tiedot, &Tietoikkunat::NaytaHuone);

@@ -1,5 +1,5 @@
 // The MIDI player on the real FluidSynth, the music list rules on the recorder, the wave decoder.
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
@@ -459,7 +459,7 @@ TEST_F(Musalista, ValitsijaIkkuna)
     LataaMusat(*peli);
     TarkistaMusiikki(*peli);
     peli->musat[2].soitetaan = false;
-    peli->Paivitys = true;
+    VapautaTauot(*peli);
     komennot();
 
     QPointer<Musat> f = Musat::nayta(*peli, nullptr);

@@ -1,7 +1,7 @@
 // Settings and the high-score list.
 #include "core/Data.h"
-#include "ending/PeliEnkat.h"
-#include "shell/Asetukset.h"
+#include "core/PeliEnkat.h"
+#include "core/Asetukset.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>

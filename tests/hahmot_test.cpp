@@ -4,7 +4,7 @@
 #include "characters/Sijoitus.h"
 #include "core/Aika.h"
 #include "core/Haut.h"
-#include "core/Kulku.h"
+#include "kulku/Kulku.h"
 #include "map/Kavely.h"
 #include "map/Paikat.h"
 #include "tuki/TestiPeli.h"
@@ -48,7 +48,7 @@ protected:
         LataaKarttaIkkuna(p);
         ASSERT_EQ(p.hahmoja, 14);
         p.paiva = 1;
-        p.Paivitys = true;
+        VapautaTauot(p);
     }
     // Everybody but pupil 1 inside some far room; the player far away on floor 1.
     void yksin(int x, int y, int k, int kuva = 4)
@@ -472,7 +472,7 @@ TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
     EXPECT_EQ(p.hahmot[2].x, 410);
     // A stopped scene: nobody moves.
     p.tarkistaLaheisyys = nullptr;
-    p.Paivitys = false;
+    PidaTauko(p, Taukosyy::Kohtaus);
     kulku.Timer1_Timer();
     EXPECT_EQ(p.hahmot[1].x, 300);
     EXPECT_EQ(p.hahmot[2].x, 410);

@@ -404,7 +404,7 @@ protected:
     TestiPeli t;
     Peli &p = *t;
     PaaIkkuna paa{p};
-    Tietoikkunat *tiedot = new Tietoikkunat(p, paa);
+    Tietoikkunat *tiedot = new Tietoikkunat(p, paa, &paa);
 };
 
 TEST_F(Ikkunat, ValikkoAvaaJaEscSulkee)

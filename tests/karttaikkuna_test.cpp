@@ -598,7 +598,7 @@ TEST_F(Kartta, IkkunaNuolinappaimetJaPaikkapaneeli)
 
     // The action key acts on the place even with its button disabled: on the stairs it changes
     // the floor.
-    p.Paivitys = true;
+    VapautaTauot(p);
     p.paikkapaneeli
         = {QStringLiteral("Portaat (1)"), QString(), QStringLiteral("&Mene 2. kerrokseen"), false, true};
     ikkuna.paivita();

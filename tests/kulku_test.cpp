@@ -3,7 +3,8 @@
 #include "characters/Sijoitus.h"
 #include "core/Aika.h"
 #include "core/Haut.h"
-#include "core/Kulku.h"
+#include "core/Tilarivi.h"
+#include "kulku/Kulku.h"
 #include "map/Paikat.h"
 #include "tuki/TestiPeli.h"
 
@@ -49,11 +50,12 @@ protected:
     }
 
     // A running day: the clock at aika on day paiva, the player on the map in the corridor.
+    // Nobody holds the game, so its timers are armed (the manual clock moves only when told).
     void kaynnissa(int paiva, double aika)
     {
         p.paiva = paiva;
         p.aika = aika;
-        p.Paivitys = true;
+        VapautaTauot(p);
         p.huone = 0;
         p.juoma = 300;
     }
@@ -154,18 +156,21 @@ TEST_F(KulkuTesti, UusiPeliAsettaaPelinJaNayttaaPaivanOhjelman)
 
 TEST_F(KulkuTesti, UusiPeliHaastattelullaJaLadattuna)
 {
-    int kanslia = -1;
-    int lataukset = 0;
-    p.meneRehtorinKansliaan = [&](int tyyli) { kanslia = tyyli; };
-    p.lataaPeliE = [&] { ++lataukset; };
+    t.kirjaaKohtaus(KohtausId::Kanslia);
     kulku.uusiPeli(2);
-    EXPECT_EQ(kanslia, 2);
+    EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("kanslia 2")));
     EXPECT_TRUE(p.paivatieto) << "the programme follows the talk";
 
     kulku.uusiPeli(3);
-    EXPECT_EQ(lataukset, 1);
+    EXPECT_EQ(t.nakyma.latauksia, 1);
     EXPECT_FALSE(p.paivatieto) << "a loaded game never shows the programme";
     EXPECT_TRUE(p.Paivitys);
+
+    // Nothing loaded (cancelled, or a damaged file): the new game goes on with its programme.
+    t.nakyma.latausOnnistuu = false;
+    kulku.uusiPeli(3);
+    EXPECT_EQ(t.nakyma.latauksia, 2);
+    EXPECT_TRUE(p.paivatieto);
 }
 
 TEST_F(KulkuTesti, MyohastyminenKymmenenYliTunnilla)
@@ -194,7 +199,7 @@ TEST_F(KulkuTesti, MyohastyminenKymmenenYliTunnilla)
         Kulku k(q);
         q.paiva = c.paiva;
         q.aika = c.ennen;
-        q.Paivitys = true;
+        VapautaTauot(q);
         q.huone = c.huone;
         q.juoma = 300;
         k.PaivitaAikaM();
@@ -368,7 +373,7 @@ TEST_F(KulkuTesti, TilarivinTekstit)
     EXPECT_FALSE(p.tilarivi.eteenNakyvissa) << "no fast-forward from minute 55";
 
     // In a room scene: fast-forward until everybody is in, no saving, no pause.
-    t.nakyma.kartta = false;
+    t.avaaTestiKohtaus();
     kaynnissa(1, klo(9, 56, 0));
     p.huone = 102;
     kulku.PaivitaAikaM();
@@ -416,7 +421,15 @@ TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
 
 TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
 {
-    // No game timers run here: only fast-forward moves the clock.
+    // No game timers run here (no game is set up, the updating is forced on): only
+    // fast-forward moves the clock.
+    auto kaynnissa = [&](int paiva, double aika) {
+        p.paiva = paiva;
+        p.aika = aika;
+        p.Paivitys = true;
+        p.huone = 0;
+        p.juoma = 300;
+    };
     kaynnissa(1, klo(9, 50, 0));
     int askelia = 0;
     p.laskeLiikeRadat = [&] { ++askelia; };
@@ -443,7 +456,7 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
     EXPECT_FALSE(kulku.eteenKaynnissa());
 
     // In a classroom: one tick and nine steps at a time until the class is in.
-    t.nakyma.kartta = false;
+    t.avaaTestiKohtaus();
     kaynnissa(1, klo(9, 56, 0));
     p.huone = 101;
     for (int i = 1; i <= 14; ++i)
@@ -589,18 +602,16 @@ TEST_F(PaikkaTesti, PaikkojenToiminnot)
 
     // Nothing while the game stands.
     p.rahat = euroina(5);
-    p.Paivitys = false;
+    PidaTauko(p, Taukosyy::Pelaaja);
     PaikanToiminto(p);
     EXPECT_EQ(p.rahat, euroina(5));
-    p.Paivitys = true;
+    VapautaTauko(p, Taukosyy::Pelaaja);
 
-    // The scenes of other parts are reached through their hooks.
-    QStringList kutsut;
-    p.meneLuokkaan = [&](int l) { kutsut << QStringLiteral("luokka %1").arg(l); };
-    p.meneRehtorinKansliaan = [&](int tyyli) { kutsut << QStringLiteral("kanslia %1").arg(tyyli); };
-    p.harjoitteleKoripalloa = [&](int m) { kutsut << QStringLiteral("kori %1").arg(m); };
-    p.meneRuokalaan = [&] { kutsut << QStringLiteral("ruokala"); };
-    p.avaaKirjastonTietokone = [&] { kutsut << QStringLiteral("tietokone"); };
+    // The scenes of other parts are reached through the registry.
+    for (const QString &id : {KohtausId::Oppitunti, KohtausId::Kanslia, KohtausId::Koripallo,
+                              KohtausId::Ruokala, KohtausId::Tietokone})
+        t.kirjaaKohtaus(id);
+    t.nakyma.tapahtumat.clear();
     seiso(1, 4); // the door is shut, but the action key still tries it
     ASSERT_FALSE(pp.kaytossa);
     PaikanToiminto(p);
@@ -622,9 +633,10 @@ TEST_F(PaikkaTesti, PaikkojenToiminnot)
     PaikanToiminto(p);
     seiso(1, 14);
     PaikanToiminto(p);
-    EXPECT_EQ(kutsut, QStringList({QStringLiteral("luokka 101"), QStringLiteral("kanslia 0"),
-                                   QStringLiteral("kori 0"), QStringLiteral("luokka 300"),
-                                   QStringLiteral("ruokala"), QStringLiteral("tietokone")}));
+    EXPECT_EQ(t.nakyma.tapahtumat,
+              QStringList({QStringLiteral("oppitunti 101"), QStringLiteral("kanslia 0"),
+                           QStringLiteral("koripallo 0"), QStringLiteral("oppitunti 300"),
+                           QStringLiteral("ruokala 0"), QStringLiteral("tietokone 0")}));
     ASSERT_EQ(t.dialogit.naytetyt.size(), 3u);
     EXPECT_EQ(t.dialogit.naytetyt[1].teksti,
               QStringLiteral("Sinulla on kirjastoon porttikielto torstaihin asti."));
@@ -662,7 +674,7 @@ TEST_F(PaikkaTesti, HuoneeseenMenoJaOvenPaikka)
     EXPECT_EQ(p.hahmot[4].huone, 101);
     EXPECT_EQ(QPoint(p.hahmot[4].luokkax, p.hahmot[4].luokkay), QPoint(-5, 16))
         << "seated at once with the map in sight";
-    t.nakyma.kartta = false;
+    t.avaaTestiKohtaus();
     MeneHuoneeseen(p, 5, 101);
     EXPECT_EQ(QPoint(p.hahmot[5].luokkax, p.hahmot[5].luokkay), QPoint(356, 16))
         << "walks in at the lesson's door";
@@ -707,27 +719,10 @@ TEST_F(KulkuTesti, LopuksiTallennetaanAsetuksetJaParhaat)
               QStringLiteral("e"));
 }
 
-TEST(Kello, TekstiJaViisarit)
+TEST(Kello, Teksti)
 {
     EXPECT_EQ(kellonTeksti(klo(7, 50), 1), QStringLiteral("7.50  maanantai"));
     EXPECT_EQ(kellonTeksti(klo(13, 5), 5), QStringLiteral("13.05  perjantai"));
-    // At 3 o'clock the hour hand points right and the minute hand up.
-    QImage kuva(40, 40, QImage::Format_RGB32);
-    PiirraKello(kuva, klo(15, 0));
-    const int c = int(40 / 2.0 * 0.9);
-    const int pituus = int(c / 1.2) - 2;
-    // A one-pixel line may fall on either side of a half-way coordinate.
-    auto musta = [&](int x, int y) {
-        for (int dy = -1; dy <= 0; ++dy)
-            for (int dx = -1; dx <= 0; ++dx)
-                if ((kuva.pixel(x + dx, y + dy) & 0xffffff) == 0)
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(musta(c + pituus, c)) << "hour hand";
-    EXPECT_TRUE(musta(c, c - pituus)) << "minute hand";
-    EXPECT_FALSE(musta(c - pituus, c)) << "nothing to the left";
-    EXPECT_FALSE(musta(c, c + pituus)) << "nothing below";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "tuki/TestiPeli.h"
@@ -60,7 +61,10 @@ public:
     void pysaytaTaiJatka() override
     {
         tapahtumat << QStringLiteral("pysaytaTaiJatka");
-        p_.Paivitys = !p_.Paivitys;
+        if (p_.tauot.pitaa(Taukosyy::Pelaaja))
+            VapautaTauko(p_, Taukosyy::Pelaaja);
+        else
+            PidaTauko(p_, Taukosyy::Pelaaja);
         p_.nakyma->muutaMenut(p_.Paivitys);
         p_.nakyma->naytaPysaytys(!p_.Paivitys);
     }
@@ -238,7 +242,7 @@ TEST_F(Kuori, MenutPoisPaaltaJaPysaytysJattaaPelinJaOhjeen)
     EXPECT_EQ(paa.alue()->subWindowList().size(), 0);
 
     // A game runs.
-    p.Paivitys = true;
+    VapautaTauot(p);
     p.tilarivi.tallennusKaytossa = true;
     p.tilarivi.pysaytysKaytossa = true;
     paa.paivitaTilarivi();
@@ -261,7 +265,7 @@ TEST_F(Kuori, MenutPoisPaaltaJaPysaytysJattaaPelinJaOhjeen)
 
     // Paused, then a new game from the menu: the command offers to pause again.
     paa.toiminto(QStringLiteral("mnuPysayta"))->trigger();
-    p.Paivitys = true; // what setting up the game does
+    VapautaTauot(p); // what setting up the game does
     paa.muutaMenut(true);
     EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Pysäytä"));
 }
@@ -318,26 +322,38 @@ TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
     auto *kartta = new QWidget;
     kartta->setFixedSize(300, 200);
     paa.asetaKartta(kartta);
-    EXPECT_FALSE(paa.karttaNakyvissa());
+    EXPECT_FALSE(kehys(kartta)->isVisible());
     paa.naytaKartta();
-    EXPECT_TRUE(paa.karttaNakyvissa());
+    EXPECT_TRUE(kehys(kartta)->isVisible());
     EXPECT_TRUE(onNounload(kartta));
     QWidget *tunti = sailyvaIkkuna(QStringLiteral("fot"));
 
-    p.huone = 0;
+    // No scene open: Home brings the map forward.
     QTest::keyClick(tunti, Qt::Key_Home);
     EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
-    p.huone = 204;
+
+    // A scene registered and opened covers the map; Home finds it from any window.
+    Kohtaus k;
+    k.avaa = [](int) { return true; };
+    k.etualalle = [&] { paa.naytaIkkuna(tunti); };
+    p.kohtaukset.rekisteroi(QStringLiteral("testi"), k);
+    ASSERT_TRUE(p.kohtaukset.avaa(QStringLiteral("testi")));
+    EXPECT_FALSE(kehys(kartta)->isVisible()) << "the scene covers the map";
     paa.naytaLukujarjestys();
     QTest::keyClick(paa.alue()->findChild<Lukujarjestys *>(), Qt::Key_Home);
     EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(tunti));
+
+    // Closed, the map comes back and Home goes there again.
+    p.kohtaukset.suljettu(QStringLiteral("testi"));
+    EXPECT_TRUE(kehys(kartta)->isVisible());
+    QTest::keyClick(tunti, Qt::Key_Home);
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
     EXPECT_TRUE(t.dialogit.naytetyt.empty());
 
-    // The principal's office is not open: the failure is reported, nothing else happens.
-    p.huone = 5;
+    // With the map hidden and no scene (the start menu), the failure is reported, nothing else.
+    kehys(kartta)->hide();
     paa.AktivoiPaaIkkuna();
     ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
-    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(tunti));
 }
 
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
@@ -350,14 +366,14 @@ TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
     paa.paivitaTilarivi();
     paa.toiminto(QStringLiteral("mnuUusi"))->trigger();
     EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
-    ASSERT_TRUE(paa.karttaNakyvissa());
+    ASSERT_TRUE(kehys(kartta)->isVisible());
     const QSize tila = paa.alue()->viewport()->size();
     QWidget *k = kehys(kartta);
     EXPECT_EQ(k->pos(), QPoint((tila.width() - k->width()) / 2, (tila.height() - k->height()) / 2));
 
     // "Sulje &valittu" leaves the map, and closes the timetable.
     paa.toiminto(QStringLiteral("mnuSuljeValittu"))->trigger();
-    EXPECT_TRUE(paa.karttaNakyvissa());
+    EXPECT_TRUE(kehys(kartta)->isVisible());
     paa.naytaLukujarjestys();
     paa.toiminto(QStringLiteral("mnuSuljeValittu"))->trigger();
     poistaSuljetut();
@@ -493,9 +509,10 @@ TEST_F(Kuori, TilariviNayttaaTilan)
     EXPECT_TRUE(paa.toiminto(QStringLiteral("mnuPysayta"))->isEnabled());
 
     // Fast-forward only while the game updates.
-    p.Paivitys = false;
+    VapautaTauot(p);
+    PidaTauko(p, Taukosyy::Pelaaja);
     QTest::mouseClick(iEteen, Qt::LeftButton);
-    p.Paivitys = true;
+    VapautaTauko(p, Taukosyy::Pelaaja);
     QTest::mouseClick(iEteen, Qt::LeftButton);
     EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("eteen")});
 
@@ -565,7 +582,7 @@ TEST_F(Kuori, SuljeTallentaaJaLopettaa)
 TEST_F(Kuori, TietoaPelistaSoittaaAanenJaPysayttaaKunnesOk)
 {
     paa.muutaMenut(true);
-    p.Paivitys = true;
+    VapautaTauot(p);
     paa.toiminto(QStringLiteral("mnuTiedot"))->trigger();
     EXPECT_EQ(t.aanet.soitetut, std::vector<int>{107});
     EXPECT_FALSE(p.Paivitys);
@@ -584,7 +601,7 @@ TEST_F(Kuori, TietoaPelistaSoittaaAanenJaPysayttaaKunnesOk)
 
 TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
 {
-    p.Paivitys = false; // the menu command stopped the game
+    VapautaTauot(p); // a game running; the dialog holds it
     p.euromerkki = QStringLiteral("€");
     p.pelinopeus = 1;
     p.onkonse = true;
@@ -672,7 +689,7 @@ TEST_F(ParhaatLista, RivitJaEiVastausSailyttaaListan)
 
 TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
 {
-    p.Paivitys = false;
+    VapautaTauot(p);
     Parhaat d(p, &paa);
     t.dialogit.kylla = {true};
     d.tyhjenna();
@@ -741,7 +758,7 @@ TEST(HuonoLoppu, TekstitTiloittain)
 
 TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
 {
-    paa.naytaHuonoLoppu(1);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HuonoLoppu, 1));
     auto *d = paa.findChild<HuonoLoppuIkkuna *>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -753,27 +770,17 @@ TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
     QTest::mouseClick(d->Command2, Qt::LeftButton);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
-    // The hidden window goes with the others at the next closing.
-    paa.suljeKaikki();
+    // The new game closes the scene; the window goes once its click is over.
+    p.kohtaukset.suljeKaikki();
     poistaSuljetut();
     EXPECT_EQ(paa.findChild<HuonoLoppuIkkuna *>(), nullptr);
 
-    paa.naytaHuonoLoppu(2);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HuonoLoppu, 2));
     d = paa.findChild<HuonoLoppuIkkuna *>();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Tunnilta myöhästyminen"));
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     EXPECT_EQ(lopetuksia, 1);
     EXPECT_FALSE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
-}
-
-TEST_F(Kuori, ViikonLoppuIlmanTodistustaOnHylattyVuosi)
-{
-    ASSERT_FALSE(paa.todistus);
-    paa.naytaTodistus();
-    auto *d = paa.findChild<HuonoLoppuIkkuna *>();
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->moodi(), 0);
-    EXPECT_TRUE(d->isVisible());
 }
 
 // --- The timetable
@@ -811,6 +818,27 @@ TEST_F(Kuori, LukujarjestyksenTietoSeuraaKelloa)
         for (int x = 0; x < kuva.width(); x += 2)
             tummia += qGray(kuva.pixel(x, y)) < 100;
     EXPECT_GT(tummia, 500);
+}
+
+TEST(Kello, Viisarit)
+{
+    // At 3 o'clock the hour hand points right and the minute hand up.
+    QImage kuva(40, 40, QImage::Format_RGB32);
+    PiirraKello(kuva, Aika::hms(15, 0, 0));
+    const int c = int(40 / 2.0 * 0.9);
+    const int pituus = int(c / 1.2) - 2;
+    // A one-pixel line may fall on either side of a half-way coordinate.
+    auto musta = [&](int x, int y) {
+        for (int dy = -1; dy <= 0; ++dy)
+            for (int dx = -1; dx <= 0; ++dx)
+                if ((kuva.pixel(x + dx, y + dy) & 0xffffff) == 0)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(musta(c + pituus, c)) << "hour hand";
+    EXPECT_TRUE(musta(c, c - pituus)) << "minute hand";
+    EXPECT_FALSE(musta(c - pituus, c)) << "nothing to the left";
+    EXPECT_FALSE(musta(c, c + pituus)) << "nothing below";
 }
 
 } // namespace

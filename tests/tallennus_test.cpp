@@ -2,7 +2,7 @@
 // damaged and foreign files, cancelled dialogs, the overwrite question and a failed write.
 #include "characters/Liikkeet.h"
 #include "core/Aika.h"
-#include "core/Kulku.h"
+#include "kulku/Kulku.h"
 #include "map/Kavely.h"
 #include "map/Piirto.h"
 #include "save/Tallennus.h"

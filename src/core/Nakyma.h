@@ -64,12 +64,10 @@ public:
     virtual void suljeIhanKaikki() = 0;
     // The status strip changed (p.tilarivi).
     virtual void paivitaTilarivi() = 0;
-    // The bad ending, modes 0 (failed year), 1 (dried out), 2 (late).
-    virtual void naytaHuonoLoppu(int moodi) = 0;
-    // The end of Friday: the report-card ceremony.
-    virtual void naytaTodistus() = 0;
-    // Is the map window visible (the player out on the map rather than in a room scene)?
-    virtual bool karttaNakyvissa() const = 0;
+    // Shows or hides the map window: a scene that covers the map opened, or the last one closed.
+    virtual void naytaKarttaIkkuna(bool nakyvissa) = 0;
+    // LataaPeliE: the load dialog, then the saved game; false when nothing was loaded.
+    virtual bool lataaPeli() { return false; }
     // The loading strip: shows it with the bar at `leveys` pixels; a negative width closes it.
     virtual void lataus(int leveys) = 0;
     // Ends the program (after the map window's unload has stored the settings).

@@ -12,6 +12,68 @@ void Satunnainen::siemenKellosta()
     moottori_.seed(std::uint32_t(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
 }
 
+namespace {
+void taukoMuuttui(Peli &p)
+{
+    p.Paivitys = !p.tauot.seis();
+    if (p.tauot.muuttui)
+        p.tauot.muuttui();
+}
+} // namespace
+
+void PidaTauko(Peli &p, Taukosyy syy)
+{
+    ++p.tauot.maarat_[int(syy)];
+    taukoMuuttui(p);
+}
+
+void VapautaTauko(Peli &p, Taukosyy syy)
+{
+    int &m = p.tauot.maarat_[int(syy)];
+    if (m > 0)
+        --m;
+    taukoMuuttui(p);
+}
+
+void VapautaTauot(Peli &p)
+{
+    p.tauot.maarat_.fill(0);
+    // A scene still open holds its own pause again.
+    if (!p.kohtaukset.kelloKay())
+        p.tauot.maarat_[int(Taukosyy::Kohtaus)] = 1;
+    taukoMuuttui(p);
+}
+
+void TaukoDialogit::viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    sisa_.viesti(teksti, otsikko, kuvake);
+}
+
+bool TaukoDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    return sisa_.kysy(teksti, otsikko, kuvake);
+}
+
+QString TaukoDialogit::syote(const QString &kehote, const QString &otsikko, const QString &oletus)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    return sisa_.syote(kehote, otsikko, oletus);
+}
+
+QString TaukoDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    return sisa_.avaaTiedosto(otsikko, suodatin);
+}
+
+QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    return sisa_.tallennaTiedosto(otsikko, suodatin);
+}
+
 void VaihdaRahat(Peli &p, double summa)
 {
     Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");

@@ -1,22 +1,45 @@
 #pragma once
 // Peli: the game state together with the services the rules use. The application owns one;
 // every test builds a fresh one (tests/tuki/TestiPeli.h).
+#include "core/Karttakuvat.h"
+#include "core/Kohtaukset.h"
+#include "core/Nakymakuvat.h"
 #include "core/Palvelut.h"
+#include "core/PeliEnkat.h"
+#include "core/Tauot.h"
 #include "core/Tila.h"
-#include "ending/PeliEnkat.h"
-#include "map/Karttakuvat.h"
-#include "map/Nakymakuvat.h"
 
 #include <QHash>
 #include <functional>
 
 class Asetukset;
 
+// The dialogs as the rules see them: every box holds a pause while it is open, so the game's
+// timers stand still behind a message, a question or a file dialog.
+class TaukoDialogit : public Dialogit
+{
+public:
+    TaukoDialogit(Peli &p, Dialogit &sisa)
+        : p_(p)
+        , sisa_(sisa)
+    {}
+    void viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
+    bool kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
+    QString syote(const QString &kehote, const QString &otsikko, const QString &oletus) override;
+    QString avaaTiedosto(const QString &otsikko, const QString &suodatin) override;
+    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
+
+private:
+    Peli &p_;
+    Dialogit &sisa_;
+};
+
 struct Peli : Tila
 {
     Peli(Aikataulu &aikataulu, Dialogit &dialogit, Aanet &aanet, MidiSoitin &midi, Asetukset &asetukset)
-        : aikataulu(aikataulu)
-        , dialogit(dialogit)
+        : dialogitTauolla_(*this, dialogit)
+        , aikataulu(aikataulu)
+        , dialogit(dialogitTauolla_)
         , aanet(aanet)
         , midi(midi)
         , asetukset(asetukset)
@@ -24,6 +47,10 @@ struct Peli : Tila
     Peli(const Peli &) = delete;
     Peli &operator=(const Peli &) = delete;
 
+private:
+    TaukoDialogit dialogitTauolla_;
+
+public:
     Aikataulu &aikataulu;
     Dialogit &dialogit;
     Aanet &aanet;
@@ -38,16 +65,14 @@ struct Peli : Tila
     // The floor pictures and the player's sprite that the walking tests read (src/map/Kavely).
     Karttakuvat karttakuvat;
 
-    // Scenes and checks that other parts of the game provide; each part sets its own when the
-    // program starts. The map's buttons and the game flow call them when they are set.
-    std::function<void(int luokkai)> meneLuokkaan;         // MeneLuokkaan: a lesson, 300 the sports field
-    std::function<void(int tyyli)> meneRehtorinKansliaan;  // 2 the opening talk, 0 a visit
-    std::function<void()> meneRuokalaan;                   // MeneRuokalaan: lunch
-    std::function<void(int moodi)> harjoitteleKoripalloa;  // 0 free practice, 1 a lesson's test
-    std::function<void()> avaaKirjastonTietokone;          // the library computer
-    std::function<void()> lataaPeliE;                      // LataaPeliE: load a saved game
+    // Who holds the game paused, and the scenes that take over from the map.
+    Tauot tauot;
+    Kohtaukset kohtaukset{*this};
+
+    // Dealings with the pupil next to the player, which the pupils' rules reach; set by the
+    // part of the game that handles them.
     std::function<void()> tarkistaHToiminto;               // the pupil panel, every frame
-    std::function<void()> laskeLiikeRadat;                 // one step of every pupil
+    std::function<void()> laskeLiikeRadat;                 // one step of every pupil (characters/Liikkeet)
     std::function<int()> tarkistaLaheisyys;                // TarkistaLaheisyys: the pupil next to the player, 0 none
     std::function<void(int kohde, int lyoja, int suunta)> hLyo; // HLyo: pupil lyoja hits kohde (0 the player)
 
@@ -64,6 +89,31 @@ struct Peli : Tila
     QHash<QString, QByteArray> korvatutResurssit;
     // Bytes the last LataaData consumed from the school data.
     qsizetype dataaLuettu = 0;
+};
+
+// Holding and letting go of a pause; `Paivitys` follows: true when nobody holds one.
+void PidaTauko(Peli &p, Taukosyy syy);
+void VapautaTauko(Peli &p, Taukosyy syy);
+// A new game: every hold is dropped and the game runs.
+void VapautaTauot(Peli &p);
+
+// Holds a pause for as long as it lives (a dialog box, a file being written).
+class PidettyTauko
+{
+public:
+    PidettyTauko(Peli &p, Taukosyy syy)
+        : p_(p)
+        , syy_(syy)
+    {
+        PidaTauko(p_, syy_);
+    }
+    ~PidettyTauko() { VapautaTauko(p_, syy_); }
+    PidettyTauko(const PidettyTauko &) = delete;
+    PidettyTauko &operator=(const PidettyTauko &) = delete;
+
+private:
+    Peli &p_;
+    Taukosyy syy_;
 };
 
 // VaihdaRahat: every change of money goes through here, with its sound.

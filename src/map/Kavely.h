@@ -3,7 +3,7 @@
 //
 // Colours are compared as QRgb values of Format_RGB32 pixels (0xffRRGGBB). A key that was
 // never read stays 0 and so matches no pixel: without the pictures nothing can be walked.
-#include "map/Karttakuvat.h"
+#include "core/Karttakuvat.h"
 
 #include <QRgb>
 #include <QString>

@@ -140,33 +140,28 @@ void PaikanToiminto(Peli &p)
         } else if (kirjaimet == QLatin1String("Por")) {
             VaihdaKerros(p, 0, p.kerros == 1 ? 2 : 1);
         } else if (kirjaimet == QLatin1String("Luo")) {
-            if (p.meneLuokkaan)
-                p.meneLuokkaan(luvuksi(pp.otsikko.right(3)));
+            p.kohtaukset.avaa(KohtausId::Oppitunti, luvuksi(pp.otsikko.right(3)));
             seis = p.huone != 0;
         } else if (kirjaimet == QLatin1String("Reh")) {
-            if (p.meneRehtorinKansliaan)
-                p.meneRehtorinKansliaan(0);
+            p.kohtaukset.avaa(KohtausId::Kanslia, 0);
             seis = true;
         } else if (kirjaimet == QLatin1String("Ope")) {
             p.dialogit.viesti(QStringLiteral("Tänne sinulla ei ole asiaa!"));
         } else if (kirjaimet == QLatin1String("Kor")) {
-            if (p.harjoitteleKoripalloa)
-                p.harjoitteleKoripalloa(0);
+            p.kohtaukset.avaa(KohtausId::Koripallo, 0);
             seis = true;
         } else if (kirjaimet == QLatin1String("Urh")) {
-            if (p.meneLuokkaan)
-                p.meneLuokkaan(300);
+            p.kohtaukset.avaa(KohtausId::Oppitunti, 300);
             seis = true;
         } else if (kirjaimet == QLatin1String("Kir")) {
             if (p.paiva < 4)
                 p.dialogit.viesti(QStringLiteral("Sinulla on kirjastoon porttikielto torstaihin asti."));
-            else if (p.avaaKirjastonTietokone)
-                p.avaaKirjastonTietokone();
+            else
+                p.kohtaukset.avaa(KohtausId::Tietokone, 0);
             seis = true;
         } else if (kirjaimet == QLatin1String("Ruo")) {
             if (viidenMinuutinPaasta(p) == 2) {
-                if (p.meneRuokalaan)
-                    p.meneRuokalaan();
+                p.kohtaukset.avaa(KohtausId::Ruokala, 0);
                 seis = true;
             }
         }
@@ -194,7 +189,7 @@ void MeneHuoneeseen(Peli &p, int hahmoi, int huonei)
         h.luokkax = 356;
         h.luokkay = 16;
         // With the map in sight the lesson window seats the pupil at once.
-        if (p.nakyma && p.nakyma->karttaNakyvissa())
+        if (p.kohtaukset.karttaNakyvissa())
             h.luokkax = -5;
         TyhjennaKerros(p, h.kerros);
     });

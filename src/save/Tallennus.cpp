@@ -1,7 +1,7 @@
 #include "save/Tallennus.h"
 
 #include "core/Haut.h"
-#include "core/Kulku.h"
+#include "core/Tilarivi.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "map/Piirto.h"
@@ -130,40 +130,10 @@ QString vioittunut(const QString &mika)
 // The status strip's texts that the loaded state changes; the next clock tick keeps them.
 void paivitaTilarivi(Peli &p)
 {
-    Tilarivi &t = p.tilarivi;
-    t.kello = kellonTeksti(p.aika, p.paiva);
-    t.rahat = QStringLiteral("Rahat: ") + rahaTekstina(p.rahat) + QLatin1Char(' ') + p.euromerkki;
-    t.juomaVihje = QStringLiteral("Juoman riittäminen: ") + SievennaMinuutit(p.juoma);
-    if (p.hahmoja >= 1) {
-        double summa = 0;
-        for (int i = 1; i <= p.hahmoja; ++i)
-            summa += p.ystavyys[i];
-        t.valit = QStringLiteral("Suhteet: ") + QString::number(int(std::floor(summa / p.hahmoja * 5)))
-                  + QLatin1Char('%');
-    }
-    p.karttarivi.kerros = QStringLiteral("Kerros ") + QString::number(p.kerros);
+    TaytaTilarivi(p);
     if (p.nakyma)
         p.nakyma->paivitaTilarivi();
 }
-
-// The game stands still while a file dialog or its messages are up, as under any scene.
-class Seis
-{
-public:
-    explicit Seis(Peli &p)
-        : p_(p)
-        , oli_(p.Paivitys)
-    {
-        p_.Paivitys = false;
-    }
-    ~Seis() { p_.Paivitys = oli_; }
-    Seis(const Seis &) = delete;
-    Seis &operator=(const Seis &) = delete;
-
-private:
-    Peli &p_;
-    bool oli_;
-};
 
 } // namespace
 
@@ -403,14 +373,14 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
 bool LataaPeliE(Peli &p)
 {
     Proseduuri pr(p, "Public Sub LataaPeliE()");
-    Seis seis(p);
+    PidettyTauko seis(p, Taukosyy::Dialogi);
     return LataaPeli(p, p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin));
 }
 
 bool mnuTallenna_Click(Peli &p)
 {
     Proseduuri pr(p, "Private Sub mnuTallenna_Click()");
-    Seis seis(p);
+    PidettyTauko seis(p, Taukosyy::Dialogi);
     QString nimi = p.dialogit.tallennaTiedosto(Tallennus::TallennaOtsikko, Tallennus::TallennaSuodatin);
     if (nimi.isEmpty())
         return false;

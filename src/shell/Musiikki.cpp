@@ -2,7 +2,7 @@
 
 #include "core/Peli.h"
 #include "core/Virhe.h"
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 
 #include <QDir>
 #include <QFileInfo>

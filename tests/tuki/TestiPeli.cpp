@@ -171,4 +171,42 @@ TestiPeli::TestiPeli()
     // The program's folder in the build tree holds the floor pictures.
     const QByteArray d = qgetenv("TOLVAKKO_DATAKANSIO");
     peli->ohjelmakansio = d.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(d);
+
+    // The endings as the windows register them, recorded.
+    Kohtaus loppu;
+    loppu.avaa = [this](int moodi) {
+        nakyma.tapahtumat << QStringLiteral("huonoLoppu %1").arg(moodi);
+        return true;
+    };
+    peli->kohtaukset.rekisteroi(KohtausId::HuonoLoppu, loppu);
+    Kohtaus todistus;
+    todistus.avaa = [this](int) {
+        nakyma.tapahtumat << QStringLiteral("todistus");
+        return true;
+    };
+    peli->kohtaukset.rekisteroi(KohtausId::Todistus, todistus);
+}
+
+void TestiPeli::avaaTestiKohtaus(bool kelloKay)
+{
+    Kohtaus k;
+    k.kelloKay = kelloKay;
+    k.avaa = [this](int arg) {
+        nakyma.tapahtumat << QStringLiteral("testi auki %1").arg(arg);
+        return true;
+    };
+    k.sulje = [this] { nakyma.tapahtumat << QStringLiteral("testi kiinni"); };
+    peli->kohtaukset.rekisteroi(QStringLiteral("testi"), k);
+    peli->kohtaukset.avaa(QStringLiteral("testi"));
+}
+
+void TestiPeli::kirjaaKohtaus(const QString &id)
+{
+    Kohtaus k;
+    // Records the call and declines, so nothing stays open.
+    k.avaa = [this, id](int arg) {
+        nakyma.tapahtumat << QStringLiteral("%1 %2").arg(id).arg(arg);
+        return false;
+    };
+    peli->kohtaukset.rekisteroi(id, k);
 }

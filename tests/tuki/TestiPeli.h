@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles for the services and a fixture that builds a fresh game state on them.
 #include "core/Peli.h"
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 #include "tuki/QtTulostus.h"
 
 #include <QStringList>
@@ -97,15 +97,23 @@ public:
     void suljeKaikki() override { tapahtumat << QStringLiteral("suljeKaikki"); }
     void suljeIhanKaikki() override { tapahtumat << QStringLiteral("suljeIhanKaikki"); }
     void paivitaTilarivi() override { ++tilarivinPaivityksia; }
-    void naytaHuonoLoppu(int moodi) override { tapahtumat << QStringLiteral("huonoLoppu %1").arg(moodi); }
-    void naytaTodistus() override { tapahtumat << QStringLiteral("todistus"); }
-    bool karttaNakyvissa() const override { return kartta; }
+    void naytaKarttaIkkuna(bool nakyvissa) override
+    {
+        kartta = nakyvissa;
+    }
     void lataus(int leveys) override { latausleveydet.push_back(leveys); }
+    bool lataaPeli() override
+    {
+        ++latauksia;
+        return latausOnnistuu;
+    }
     void lopeta() override { tapahtumat << QStringLiteral("lopeta"); }
     void naytaPysaytys(bool pysaytetty) override { tapahtumat << QStringLiteral("pysaytys %1").arg(pysaytetty); }
 
     bool menut = false;
     bool kartta = true;
+    int latauksia = 0;
+    bool latausOnnistuu = true;
     int tilarivinPaivityksia = 0;
     QStringList tapahtumat;
     std::vector<int> latausleveydet;
@@ -118,6 +126,12 @@ public:
     TestiPeli();
     Peli &operator*() { return *peli; }
     Peli *operator->() { return peli.get(); }
+
+    // A scene of the test's own ("testi"), registered and opened: it covers the map, and the
+    // clock runs or stands as asked. Its opens and closes go to nakyma.tapahtumat.
+    void avaaTestiKohtaus(bool kelloKay = true);
+    // Registers scene `id`: opening it records "id arg" in nakyma.tapahtumat and declines.
+    void kirjaaKohtaus(const QString &id);
 
     QTemporaryDir kansio;
     KasiAikataulu aikataulu;

@@ -2,7 +2,7 @@
 
 #include "core/Haut.h"
 #include "core/Peli.h"
-#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/Ikkunoija.h"
 
 #include <QKeyEvent>
 #include <QLabel>

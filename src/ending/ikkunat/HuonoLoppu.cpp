@@ -3,7 +3,8 @@
 #include "core/Peli.h"
 #include "ending/Loput.h"
 #include "shell/ikkunat/IkkunaApu.h"
-#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/Ikkunoija.h"
+#include "core/Nakyma.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,8 +43,8 @@ QLabel *banneri(const QString &otsikko, QWidget *parent)
 }
 } // namespace
 
-HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi)
-    : QDialog(&paa, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, Ikkunoija &paa, QWidget *isa, int moodi)
+    : QDialog(isa, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
     , paa_(paa)
     , moodi_(moodi)
@@ -96,7 +97,7 @@ HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi)
 void HuonoLoppuIkkuna::uusiPeli()
 {
     hide();
-    paa_.activateWindow();
+    paa_.aktivoi();
     paa_.naytaKartta();
     if (paa_.komennot())
         paa_.komennot()->uusiPeli(0);

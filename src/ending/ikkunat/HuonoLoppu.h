@@ -5,7 +5,7 @@
 
 class QLabel;
 class QPushButton;
-class PaaIkkuna;
+class Ikkunoija;
 struct Peli;
 
 class HuonoLoppuIkkuna : public QDialog
@@ -13,7 +13,7 @@ class HuonoLoppuIkkuna : public QDialog
     Q_OBJECT
 
 public:
-    HuonoLoppuIkkuna(Peli &p, PaaIkkuna &paa, int moodi);
+    HuonoLoppuIkkuna(Peli &p, Ikkunoija &paa, QWidget *isa, int moodi);
 
     int moodi() const { return moodi_; }
     // "Uusi peli": hidden (closed with the other windows later), then a fresh game.
@@ -29,6 +29,6 @@ public:
 
 private:
     Peli &p_;
-    PaaIkkuna &paa_;
+    Ikkunoija &paa_;
     int moodi_;
 };

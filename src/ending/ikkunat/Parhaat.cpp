@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 Parhaat::Parhaat(Peli &p, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
 {
     setObjectName(QStringLiteral("fparhaat"));
@@ -62,6 +62,5 @@ void Parhaat::tyhjenna()
 
 void Parhaat::accept()
 {
-    p_.Paivitys = true;
     QDialog::accept();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // fparhaat "Parhaat arvosanat": the ten best years, with a command that clears the list.
-#include <QDialog>
+#include "shell/ikkunat/TaukoDialogi.h"
 
 class QListWidget;
 class QPushButton;
 struct Peli;
 
-class Parhaat : public QDialog
+class Parhaat : public TaukoDialogi
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "core/Peli.h"
 #include "info/Tiedot.h"
 #include "shell/ikkunat/IkkunaApu.h"
-#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/Ikkunoija.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

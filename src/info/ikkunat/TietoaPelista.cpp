@@ -15,7 +15,7 @@
 #endif
 
 TietoaPelista::TietoaPelista(Peli &p, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
 {
     setObjectName(QStringLiteral("fTiedot"));
@@ -55,6 +55,5 @@ TietoaPelista::TietoaPelista(Peli &p, QWidget *parent)
 
 void TietoaPelista::accept()
 {
-    p_.Paivitys = true;
     QDialog::accept();
 }

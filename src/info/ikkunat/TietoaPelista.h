@@ -1,11 +1,11 @@
 #pragma once
 // fTiedot "Tietoa pelistä": the program's name, version, rights and comment line.
-#include <QDialog>
+#include "shell/ikkunat/TaukoDialogi.h"
 
 class QLabel;
 struct Peli;
 
-class TietoaPelista : public QDialog
+class TietoaPelista : public TaukoDialogi
 {
     Q_OBJECT
 

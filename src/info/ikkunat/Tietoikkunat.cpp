@@ -8,13 +8,13 @@
 #include "info/ikkunat/OpettajaIkkunat.h"
 #include "info/ikkunat/Oppilaat.h"
 #include "shell/ikkunat/IkkunaApu.h"
-#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/Ikkunoija.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-Tietoikkunat::Tietoikkunat(Peli &p, PaaIkkuna &paa)
-    : QObject(&paa)
+Tietoikkunat::Tietoikkunat(Peli &p, Ikkunoija &paa, QObject *isa)
+    : QObject(isa)
     , p_(p)
     , paa_(paa)
 {
@@ -35,10 +35,8 @@ QWidget *Tietoikkunat::avaa(QWidget *ikkuna, const QString &otsikko, const QPixm
     ikkuna->setWindowTitle(otsikko);
     if (!kuvake.isNull())
         ikkuna->setWindowIcon(QIcon(kuvake));
-    QMdiSubWindow *kehys = paa_.lisaaIkkuna(ikkuna);
-    kehys->show();
-    paa_.alue()->setActiveSubWindow(kehys);
-    ikkuna->setFocus();
+    paa_.lisaaIkkuna(ikkuna);
+    paa_.naytaIkkuna(ikkuna);
     return ikkuna;
 }
 

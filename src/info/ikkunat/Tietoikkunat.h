@@ -3,7 +3,7 @@
 // Every call makes a new, independent child window of the main window.
 #include <QObject>
 
-class PaaIkkuna;
+class Ikkunoija;
 class QWidget;
 struct Peli;
 
@@ -13,7 +13,7 @@ class Tietoikkunat : public QObject
 
 public:
     // Lives as a child of the main window, so it outlasts the windows it opens.
-    Tietoikkunat(Peli &p, PaaIkkuna &paa);
+    Tietoikkunat(Peli &p, Ikkunoija &paa, QObject *isa);
 
     // Wires the "&Näytä" menus: the three list commands and the items of TeeHahmoValikko.
     void kytke();
@@ -29,5 +29,5 @@ private:
     QWidget *avaa(QWidget *ikkuna, const QString &otsikko, const QPixmap &kuvake);
 
     Peli &p_;
-    PaaIkkuna &paa_;
+    Ikkunoija &paa_;
 };

@@ -1,6 +1,6 @@
 #include "map/ikkunat/KarttaIkkuna.h"
 
-#include "core/Kulku.h"
+#include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "map/Hiiri.h"
@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -209,9 +208,7 @@ KarttaIkkuna::KarttaIkkuna(Peli &p, Kulku *kulku, QWidget *parent)
     p.nakymakuvat.nakymaMuuttui = [this] { nakymaMuuttui(); };
 
     // Labels and panels follow the state between frames too (pause, the day's programme).
-    paivitys_ = new QTimer(this);
-    paivitys_->setInterval(50);
-    connect(paivitys_, &QTimer::timeout, this, &KarttaIkkuna::paivita);
+    paivitys_ = p.aikataulu.uusiAjastin([this] { paivita(); });
     paivita();
 }
 
@@ -438,7 +435,7 @@ void KarttaIkkuna::showEvent(QShowEvent *e)
             kehysKytketty_ = true;
         }
     }
-    paivitys_->start();
+    paivitys_->kaynnista(50);
     paivita();
     pKartta->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(e);
@@ -446,7 +443,7 @@ void KarttaIkkuna::showEvent(QShowEvent *e)
 
 void KarttaIkkuna::hideEvent(QHideEvent *e)
 {
-    paivitys_->stop();
+    paivitys_->pysayta();
     QWidget::hideEvent(e);
 }
 

@@ -6,10 +6,11 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
-class QTimer;
+class Ajastin;
 class Kulku;
 struct Peli;
 
@@ -104,7 +105,7 @@ private:
     QLabel *lPaikka = nullptr;
     QPushButton *cPaikka = nullptr;
     QLabel *lFR = nullptr;
-    QTimer *paivitys_ = nullptr;
+    std::unique_ptr<Ajastin> paivitys_;
     bool ohjelmaNakyvissa_ = false;
     bool kehysKytketty_ = false;
 };

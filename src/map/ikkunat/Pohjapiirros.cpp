@@ -1,13 +1,12 @@
 #include "map/ikkunat/Pohjapiirros.h"
 
 #include "core/Peli.h"
-#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/Ikkunoija.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 constexpr int KuvaLeveys = 535;
@@ -77,11 +76,11 @@ Pohjapiirros::Pohjapiirros(Peli &p, QWidget *parent)
     // Opening shows the player's present floor.
     valitseKerros(p.kerros == 1 ? 1 : 2);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &Pohjapiirros::piirraPisteet);
-    Timer1->start();
+    Timer1 = p.aikataulu.uusiAjastin([this] { piirraPisteet(); });
+    Timer1->kaynnista(100);
 }
+
+Pohjapiirros::~Pohjapiirros() = default;
 
 void Pohjapiirros::valitseKerros(int kerros)
 {

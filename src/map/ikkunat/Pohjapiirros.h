@@ -3,10 +3,11 @@
 // the player and green dots for the pupils on that floor's map, redrawn ten times a second.
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QRadioButton;
-class QTimer;
+class Ajastin;
 struct Peli;
 
 class Pohjapiirros : public QWidget
@@ -15,6 +16,7 @@ class Pohjapiirros : public QWidget
 
 public:
     explicit Pohjapiirros(Peli &p, QWidget *parent = nullptr);
+    ~Pohjapiirros() override;
 
     // Option1 / Option2: the floor shown.
     void valitseKerros(int kerros);
@@ -40,5 +42,5 @@ private:
     QLabel *lKerros = nullptr;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
-    QTimer *Timer1 = nullptr;
+    std::unique_ptr<Ajastin> Timer1;
 };

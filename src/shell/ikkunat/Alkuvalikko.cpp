@@ -1,7 +1,7 @@
 #include "shell/ikkunat/Alkuvalikko.h"
 
 #include "core/Peli.h"
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 
@@ -104,9 +104,8 @@ void Alkuvalikko::valitse(int kohta)
     switch (kohta) {
     case 0:
         kehys()->close();
-        if (paa_.avausTarina) {
-            paa_.avausTarina();
-        } else {
+        // The opening story starts the game when it is there; else a plain new game.
+        if (!p_.kohtaukset.avaa(KohtausId::Tarina)) {
             paa_.naytaKartta();
             if (paa_.komennot())
                 paa_.komennot()->uusiPeli(0);

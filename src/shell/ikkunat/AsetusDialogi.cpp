@@ -23,7 +23,7 @@ QGroupBox *kehys(const QString &otsikko, QWidget *parent)
 } // namespace
 
 AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
 {
     setObjectName(QStringLiteral("fasetukset"));
@@ -91,6 +91,5 @@ void AsetusDialogi::accept()
     for (int i = 0; i < 3; ++i)
         if (oPN[i]->isChecked())
             p_.pelinopeus = i + 1;
-    p_.Paivitys = true;
     QDialog::accept();
 }

@@ -2,7 +2,7 @@
 // fasetukset "Muut asetukset": game speed, graphics effects and the currency sign. Changes
 // take effect in memory on "OK"; the store is written when the program closes. There is no
 // cancel.
-#include <QDialog>
+#include "shell/ikkunat/TaukoDialogi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 struct Peli;
 
-class AsetusDialogi : public QDialog
+class AsetusDialogi : public TaukoDialogi
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 Musat::Musat(Peli &p, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
 {
     setObjectName(QStringLiteral("fmusat"));
@@ -44,7 +44,6 @@ Musat::Musat(Peli &p, QWidget *parent)
 
 Musat *Musat::nayta(Peli &p, QWidget *parent)
 {
-    p.Paivitys = false;
     auto *d = new Musat(p, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
@@ -63,6 +62,5 @@ void Musat::hyvaksy()
     for (int i = 0; i < lMusat->count(); ++i)
         valitut << (lMusat->item(i)->checkState() == Qt::Checked);
     HyvaksyMusat(p_, valitut);
-    p_.Paivitys = true;
     accept();
 }

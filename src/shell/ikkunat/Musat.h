@@ -1,12 +1,12 @@
 #pragma once
 // fmusat: the play-list chooser, one tick box per piece of the music list.
-#include <QDialog>
+#include "shell/ikkunat/TaukoDialogi.h"
 
 class QListWidget;
 class QPushButton;
 struct Peli;
 
-class Musat : public QDialog
+class Musat : public TaukoDialogi
 {
 public:
     Musat(Peli &p, QWidget *parent = nullptr);

@@ -3,17 +3,18 @@
 #include "core/Aika.h"
 #include "core/Data.h"
 #include "core/Haut.h"
-#include "core/Kulku.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "core/ikkunat/Lukujarjestys.h"
 #include "ending/ikkunat/HuonoLoppu.h"
 #include "ending/ikkunat/Parhaat.h"
+#include "save/Tallennus.h"
 #include "info/ikkunat/TietoaPelista.h"
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ namespace {
 
 const QColor TaustaVari(0x00, 0x00, 0x40); // the dark blue behind the windows
 
-// pKello: the analog clock of the status strip, drawn by the clock's own rules.
+// pKello: the analog clock of the status strip.
 class KelloKuva : public QWidget
 {
 public:
@@ -137,6 +138,27 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     muutaMenut(false);
     lueVariliuku(p_);
     paivitaTausta();
+
+    // The bad ending is a scene of its own: it covers the map and the clock stands.
+    Kohtaus loppu;
+    loppu.avaa = [this](int moodi) {
+        auto *d = new HuonoLoppuIkkuna(p_, *this, this, moodi);
+        huonoLoppu_ = d;
+        d->open();
+        return true;
+    };
+    loppu.sulje = [this] {
+        // Closed from its own button's click ("Uusi peli"): deleted once the click is over.
+        if (huonoLoppu_) {
+            huonoLoppu_->hide();
+            huonoLoppu_->deleteLater();
+        }
+    };
+    loppu.etualalle = [this] {
+        if (huonoLoppu_)
+            huonoLoppu_->activateWindow();
+    };
+    p_.kohtaukset.rekisteroi(KohtausId::HuonoLoppu, loppu);
 }
 
 PaaIkkuna::~PaaIkkuna()
@@ -373,6 +395,20 @@ QMdiSubWindow *PaaIkkuna::lisaaIkkuna(QWidget *ikkuna, bool kiintea)
     return kehys;
 }
 
+void PaaIkkuna::naytaIkkuna(QWidget *ikkuna)
+{
+    if (!ikkuna)
+        return;
+    QWidget *kehys = ikkuna->parentWidget() ? ikkuna->parentWidget() : ikkuna;
+    kehys->show();
+    ikkuna->show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(kehys)) {
+        alue_->setActiveSubWindow(sub);
+        sub->raise();
+    }
+    ikkuna->setFocus();
+}
+
 QMdiSubWindow *PaaIkkuna::asetaKartta(QWidget *kartta)
 {
     kartta_ = kartta;
@@ -423,14 +459,6 @@ QList<QWidget *> PaaIkkuna::avoimetIkkunat() const
     return ikkunat;
 }
 
-QWidget *PaaIkkuna::etsiIkkuna(const QString &nimi) const
-{
-    for (QMdiSubWindow *w : alue_->subWindowList())
-        if (w->widget() && w->widget()->objectName() == nimi)
-            return w;
-    return nullptr;
-}
-
 void PaaIkkuna::suljeKaikki()
 {
     for (QWidget *w : avoimetIkkunat())
@@ -469,18 +497,10 @@ void PaaIkkuna::AktivoiPaaIkkuna()
 {
     Proseduuri pr(p_, "Public Sub AktivoiPaaIkkuna()");
     vaihe(p_, 1, [&] {
-        QWidget *w = nullptr;
-        if (p_.huone == 0)
-            w = kartta_ ? kartta_->parentWidget() : nullptr;
-        else if (p_.huone > 100)
-            w = etsiIkkuna(QStringLiteral("fot"));
-        else if (p_.huone == 6)
-            w = etsiIkkuna(QStringLiteral("fkoris"));
-        else if (p_.huone == 5)
-            w = etsiIkkuna(QStringLiteral("frkanslia"));
-        else
+        // The scene the player is in, or else the map.
+        if (p_.kohtaukset.etualalle())
             return;
-        auto *sub = qobject_cast<QMdiSubWindow *>(w);
+        auto *sub = kartta_ ? qobject_cast<QMdiSubWindow *>(kartta_->parentWidget()) : nullptr;
         if (!sub || !sub->isVisible())
             throw AjoVirhe(Virhenro::Yleinen, "Piilotettua ikkunaa ei voi aktivoida");
         alue_->setActiveSubWindow(sub);
@@ -513,7 +533,7 @@ bool PaaIkkuna::NappaimistoK(int nappain, QWidget *ikkuna)
 bool NappaimistoK(int nappain, QWidget *ikkuna)
 {
     for (QWidget *w = ikkuna; w; w = w->parentWidget())
-        if (auto *paa = qobject_cast<PaaIkkuna *>(w))
+        if (auto *paa = dynamic_cast<Ikkunoija *>(w))
             return paa->NappaimistoK(nappain, ikkuna);
     return false;
 }
@@ -712,7 +732,6 @@ void PaaIkkuna::paivitaIkkunalista()
 
 void PaaIkkuna::avaaParhaat()
 {
-    p_.Paivitys = false;
     auto *d = new Parhaat(p_, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
@@ -720,7 +739,6 @@ void PaaIkkuna::avaaParhaat()
 
 void PaaIkkuna::avaaAsetukset()
 {
-    p_.Paivitys = false;
     auto *d = new AsetusDialogi(p_, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
@@ -729,7 +747,6 @@ void PaaIkkuna::avaaAsetukset()
 void PaaIkkuna::avaaTiedot()
 {
     SoitaAani(p_, 107);
-    p_.Paivitys = false;
     auto *d = new TietoaPelista(p_, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
@@ -825,26 +842,28 @@ void PaaIkkuna::showEvent(QShowEvent *e)
     paivitaTausta();
 }
 
-void PaaIkkuna::naytaHuonoLoppu(int moodi)
+void PaaIkkuna::naytaKarttaIkkuna(bool nakyvissa)
 {
-    auto *d = new HuonoLoppuIkkuna(p_, *this, moodi);
-    d->open();
-}
-
-void PaaIkkuna::naytaTodistus()
-{
-    if (todistus) {
-        todistus();
+    if (!kartta_)
         return;
+    if (nakyvissa) {
+        QWidget *kehys = kartta_->parentWidget();
+        kehys->show();
+        kartta_->show();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(kehys))
+            alue_->setActiveSubWindow(sub);
+        kartta_->setFocus();
+    } else {
+        kartta_->parentWidget()->hide();
     }
-    // Without the report-card ceremony the week ends as an empty week of marks does: the
-    // failed year.
-    naytaHuonoLoppu(0);
 }
 
-bool PaaIkkuna::karttaNakyvissa() const
+bool PaaIkkuna::lataaPeli()
 {
-    return kartta_ && kartta_->parentWidget() && kartta_->parentWidget()->isVisible() && kartta_->isVisible();
+    const bool ladattu = LataaPeliE(p_);
+    naytaKartta();
+    activateWindow();
+    return ladattu;
 }
 
 void PaaIkkuna::lataus(int leveys)

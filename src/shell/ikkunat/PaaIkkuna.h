@@ -3,6 +3,7 @@
 // and the status strip, and is what the rules see as the windows' side (PeliNakyma).
 #include "core/Nakyma.h"
 #include "shell/ikkunat/Alkuvalikko.h"
+#include "shell/ikkunat/Ikkunoija.h"
 #include "shell/ikkunat/Lataus.h"
 
 #include <QMainWindow>
@@ -17,7 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 struct Peli;
 
-class PaaIkkuna : public QMainWindow, public PeliNakyma
+class PaaIkkuna : public QMainWindow, public PeliNakyma, public Ikkunoija
 {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
 
     // The game flow; without it the commands that need it do nothing.
     void asetaKomennot(PeliKomennot *komennot) { komennot_ = komennot; }
-    PeliKomennot *komennot() const { return komennot_; }
+    PeliKomennot *komennot() const override { return komennot_; }
 
     // The map window: a "nounload" child that stays for the whole run, hidden until a game is
     // set up. Returns its frame in the MDI area.
@@ -35,11 +36,13 @@ public:
     QWidget *kartta() const { return kartta_; }
     // Shows the map window and centres it (the menu "Uusi" and the start menu do this before
     // a new game).
-    void naytaKartta();
+    void naytaKartta() override;
 
     // Puts a window into the MDI area. A window without the "nounload" tag is deleted when it
     // closes. `kiintea` gives it a fixed frame without the maximise button.
-    QMdiSubWindow *lisaaIkkuna(QWidget *ikkuna, bool kiintea = true);
+    QMdiSubWindow *lisaaIkkuna(QWidget *ikkuna, bool kiintea = true) override;
+    void naytaIkkuna(QWidget *ikkuna) override;
+    void aktivoi() override { activateWindow(); }
     QMdiArea *alue() const { return alue_; }
 
     // The load handler's part: game menus off, the start menu centred and shown.
@@ -52,31 +55,22 @@ public:
     QMenu *valikko(const QString &nimi) const;
     // Wires a command whose window lives elsewhere (floor plan, information windows, saved
     // games, the music chooser ...). Until wired such a command stays disabled.
-    void kytke(const QString &nimi, std::function<void()> toiminto);
+    void kytke(const QString &nimi, std::function<void()> toiminto) override;
     // The item lists of the "&Näytä" menus (TeeHahmoValikko). An item opens its window
     // through the matching function below; while it is empty the items stay disabled.
     void teeHahmoValikko();
-    std::function<void(int huone)> naytaHuone;
-    std::function<void(int hahmo)> naytaHahmo;
-    std::function<void(int opettaja)> naytaOpettaja; // zero-based
     // The hidden top-level menu "Juttelu": one item per chat topic.
     void teeJutteluValikko();
-    // The opening story, shown by the start menu's "Aloita uusi peli"; while it is empty the
-    // start menu starts a plain new game itself.
-    std::function<void()> avausTarina;
-    // The report-card ceremony, from the end-of-week rules.
-    std::function<void()> todistus;
-
     // Ends the program. The program leaves its event loop; tests count the calls.
     std::function<void()> lopetus;
 
     // --- The shared window procedures
-    void KeskitaIkkuna(QWidget *ikkuna);
+    void KeskitaIkkuna(QWidget *ikkuna) override;
     void AktivoiPaaIkkuna();
     void NaytaOhje();
     // The common keys of the child windows: Esc closes `ikkuna` unless it is "nounload",
     // Delete closes all, Home brings the place the player is in forward. True when handled.
-    bool NappaimistoK(int nappain, QWidget *ikkuna);
+    bool NappaimistoK(int nappain, QWidget *ikkuna) override;
     // "&Lukujärjestys": opens the timetable window, or brings the open one forward.
     void naytaLukujarjestys();
 
@@ -85,7 +79,7 @@ public:
     // The pause command (F3).
     void pysaytaTaiJatka();
     // Ends the program at once, storing nothing (the start menu, the endings).
-    void lopetaHeti();
+    void lopetaHeti() override;
     bool lopetettu() const { return lopetettu_; }
 
     // --- PeliNakyma
@@ -93,9 +87,8 @@ public:
     void suljeKaikki() override;
     void suljeIhanKaikki() override;
     void paivitaTilarivi() override;
-    void naytaHuonoLoppu(int moodi) override;
-    void naytaTodistus() override;
-    bool karttaNakyvissa() const override;
+    void naytaKarttaIkkuna(bool nakyvissa) override;
+    bool lataaPeli() override;
     void lataus(int leveys) override;
     void lopeta() override;
     void naytaPysaytys(bool pysaytetty) override;
@@ -120,7 +113,6 @@ private:
     void avaaTiedot();
     void eteenNapautettu();
     QList<QWidget *> avoimetIkkunat() const;
-    QWidget *etsiIkkuna(const QString &nimi) const;
 
     Peli &p_;
     PeliKomennot *komennot_ = nullptr;
@@ -129,6 +121,7 @@ private:
     QPointer<Alkuvalikko> alkuvalikko_;
     QPointer<Lataus> lataus_;
     QPointer<QWidget> lukujarjestys_;
+    QPointer<QWidget> huonoLoppu_;
     QSet<QString> kytketyt_;
     QList<QAction *> ikkunalista_;
     bool lopetettu_ = false;
@@ -146,8 +139,6 @@ private:
     QLabel *logo = nullptr;
 };
 
-// NappaimistoK for any game window: finds the main window above it.
-bool NappaimistoK(int nappain, QWidget *ikkuna);
 
 // The web addresses of the "&Internetissä" menu and the logo.
 namespace Osoitteet {

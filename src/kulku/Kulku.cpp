@@ -1,23 +1,22 @@
-#include "core/Kulku.h"
+#include "kulku/Kulku.h"
 
 #include "characters/Liikkeet.h"
 #include "characters/Sijoitus.h"
 #include "core/Aika.h"
+#include "core/Asetukset.h"
 #include "core/Data.h"
 #include "core/Haut.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "kulku/Tikki.h"
 #include "map/Kavely.h"
 #include "map/Liike.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
-#include "shell/Asetukset.h"
 #include "shell/Musiikki.h"
 
 #include <QDir>
-#include <QPainter>
 #include <cmath>
-#include <numbers>
 
 namespace {
 constexpr int KelloVali = 500;
@@ -29,11 +28,6 @@ constexpr int EteenErassa = 18;
 constexpr int EteenPalassa = 3;
 // In a room: one tick and nine pupil steps per piece.
 constexpr int EteenHuoneAskelia = 9;
-
-bool tuntiAlkaa(int h)
-{
-    return (h >= 8 && h <= 11) || (h >= 13 && h <= 15);
-}
 } // namespace
 
 void MaaritaHahmot(Peli &p, int tapa)
@@ -80,34 +74,6 @@ void TarkistaTulo(Peli &p)
     }
 }
 
-QString kellonTeksti(double aika, int paiva)
-{
-    return QString::number(Aika::tunti(aika)) + QLatin1Char('.')
-           + QStringLiteral("%1").arg(Aika::minuutti(aika), 2, 10, QLatin1Char('0')) + QStringLiteral("  ")
-           + ViikonPaiva(paiva);
-}
-
-void PiirraKello(QImage &kello, double aika)
-{
-    if (kello.isNull())
-        return;
-    const double s = Aika::sekunti(aika);
-    const double m = Aika::minuutti(aika);
-    const double h = Aika::tunti(aika);
-    const double c = kello.width() / 2.0 * 0.9;
-    const double pii = std::numbers::pi;
-    kello.fill(Qt::white);
-    QPainter maalari(&kello);
-    maalari.setPen(QPen(Qt::black, 2));
-    maalari.drawEllipse(QPointF(c, c), c / 1.1, c / 1.1);
-    maalari.setPen(QPen(Qt::black, 1));
-    maalari.drawPoint(QPointF(c, c));
-    const double a1 = 2 * pii / 60 * (m + s / 60);
-    maalari.drawLine(QPointF(c, c), QPointF(c + std::sin(a1) * c / 1.2, c - std::cos(a1) * c / 1.2));
-    const double a2 = 2 * pii / 12 * (h + m / 60);
-    maalari.drawLine(QPointF(c, c), QPointF(c + std::sin(a2) * c / 1.2, c - std::cos(a2) * c / 1.2));
-}
-
 Kulku::Kulku(Peli &peli)
     : p(peli)
 {
@@ -116,10 +82,81 @@ Kulku::Kulku(Peli &peli)
     pyyhinta_ = p.aikataulu.uusiAjastin([this] { Timer2_Timer(); });
     kehykset_ = p.aikataulu.uusiAjastin([this] { herataKehykset(); });
     eteenAj_ = p.aikataulu.uusiAjastin([this] { eteenAskel(); });
+    musiikki_ = p.aikataulu.uusiAjastin([this] { musiikkiTikki(); });
     KytkeHahmojenLiike(p);
+    p.tauot.muuttui = [this] { taukoMuuttui(); };
 }
 
-Kulku::~Kulku() = default;
+Kulku::~Kulku()
+{
+    p.tauot.muuttui = nullptr;
+}
+
+bool Kulku::kelloKaynnissa() const
+{
+    return kello_->kaynnissa();
+}
+
+void Kulku::taukoMuuttui()
+{
+    const bool kay = !p.tauot.seis();
+    if (kay && !kello_->kaynnissa()) {
+        kello_->kaynnista(KelloVali);
+        liike_->kaynnista(LiikeVali);
+        pyyhinta_->kaynnista(PyyhintaVali);
+        kaynnistaKehykset();
+    } else if (!kay && kello_->kaynnissa()) {
+        kello_->pysayta();
+        liike_->pysayta();
+        pyyhinta_->pysayta();
+        kehykset_->pysayta();
+        lopetaEteen();
+    }
+    PeliNakyma *n = p.nakyma;
+    const bool pelaaja = p.tauot.pitaa(Taukosyy::Pelaaja);
+    if (pelaaja != pelaajanTauko_) {
+        pelaajanTauko_ = pelaaja;
+        if (n) {
+            if (pelaaja) {
+                n->muutaMenut(false);
+                n->naytaPysaytys(true);
+            } else {
+                n->naytaPysaytys(false);
+                if (!p.paivatieto && !p.tauot.pitaa(Taukosyy::Loppu))
+                    n->muutaMenut(true);
+            }
+        }
+    }
+    if (paivitaPysaytysKomento() && n)
+        n->paivitaTilarivi();
+}
+
+bool Kulku::paivitaPysaytysKomento()
+{
+    // The pause command is there while the player is out on the map, and to end his pause.
+    const bool kaytossa = p.tauot.pitaa(Taukosyy::Pelaaja)
+                          || (p.kohtaukset.karttaNakyvissa() && !p.tauot.pitaa(Taukosyy::EiPelia)
+                              && !p.tauot.pitaa(Taukosyy::Loppu));
+    const bool muuttui = kaytossa != p.tilarivi.pysaytysKaytossa;
+    p.tilarivi.pysaytysKaytossa = kaytossa;
+    return muuttui;
+}
+
+void Kulku::musiikkiTikki()
+{
+    TarkistaMusiikki(p);
+}
+
+void Kulku::lopeta(const QString &id, int moodi)
+{
+    PidaTauko(p, Taukosyy::Loppu);
+    p.kohtaukset.suljeKaikki();
+    if (p.nakyma)
+        p.nakyma->suljeIhanKaikki();
+    if (!p.kohtaukset.avaa(id, moodi) && id != KohtausId::HuonoLoppu)
+        // Without the report-card ceremony the week ends as an empty week of marks does.
+        p.kohtaukset.avaa(KohtausId::HuonoLoppu, 0);
+}
 
 bool Kulku::kehyksetKaynnissa() const
 {
@@ -145,6 +182,7 @@ void Kulku::uusiPeli(int tapa)
     tikkiKesken_ = false;
     p.paivatieto = false;
     lopetaEteen();
+    p.kohtaukset.suljeKaikki();
     vaihe(p, 1, [&] {
         p.Rnd.siemenKellosta();
         p.pelinumero = std::int32_t(p.Rnd() * 99999998) + 1;
@@ -155,7 +193,6 @@ void Kulku::uusiPeli(int tapa)
         lataus(50);
     });
     vaihe(p, 6, [&] {
-        p.Paivitys = true;
         p.ok = true;
         MaaritaHahmot(p, 1);
         lataus(55);
@@ -203,10 +240,11 @@ void Kulku::uusiPeli(int tapa)
         p.aika = Aika::hms(7, 50, 0);
     });
     vaihe(p, 16, [&] {
-        kello_->kaynnista(KelloVali);
+        // Nobody holds the new game: its timers start.
+        VapautaTauot(p);
         PaivitaAika_Timer();
-        liike_->kaynnista(LiikeVali);
-        pyyhinta_->kaynnista(PyyhintaVali);
+        if (p.musia > 0)
+            musiikki_->kaynnista(KelloVali);
     });
     vaihe(p, 17, [&] {
         p.tilarivi.nakyvissa = true;
@@ -219,19 +257,13 @@ void Kulku::uusiPeli(int tapa)
         lataus(-1);
     });
     if (tapa == 2)
-        vaihe(p, 18, [&] {
-            if (p.meneRehtorinKansliaan)
-                p.meneRehtorinKansliaan(2);
-        });
+        vaihe(p, 18, [&] { p.kohtaukset.avaa(KohtausId::Kanslia, 2); });
+    bool ladattu = false;
     if (tapa == 3)
-        vaihe(p, 19, [&] {
-            if (p.lataaPeliE)
-                p.lataaPeliE();
-        });
-    if (tapa != 3)
+        vaihe(p, 19, [&] { ladattu = n && n->lataaPeli(); });
+    // The day's programme, also when a saved game could not be used and a new one goes on.
+    if (!ladattu)
         vaihe(p, 21, [&] { NaytaPaivaTieto(0); });
-    // The frame loop: one driver for the whole run; a new game restarts it.
-    vaihe(p, 22, [&] { kaynnistaKehykset(); });
 }
 
 void Kulku::kaynnistaKehykset()
@@ -260,7 +292,7 @@ void Kulku::herataKehykset()
 void Kulku::kehys()
 {
     Proseduuri pr(p, "Public Sub PaaLooppi()");
-    if (!p.Paivitys)
+    if (!p.Paivitys || !p.kohtaukset.karttaNakyvissa())
         return;
     // While the floor change's message is on, the game stands as if waiting.
     if (KerrosVaihtuu(p))
@@ -298,188 +330,53 @@ void Kulku::Timer2_Timer()
 void Kulku::PaivitaAika_Timer()
 {
     Proseduuri pr(p, "Private Sub PaivitaAika_Timer()");
-    PeliNakyma *n = p.nakyma;
-    const bool kartalla = n && n->karttaNakyvissa();
-    vaihe(p, 1, [&] { TarkistaMusiikki(p); });
-    vaihe(p, 2, [&] { p.tilarivi.pysaytysKaytossa = kartalla; });
+    paivitaPysaytysKomento();
     if (!p.Paivitys) {
-        if (n)
-            n->paivitaTilarivi();
+        if (p.nakyma)
+            p.nakyma->paivitaTilarivi();
         return;
     }
-    vaihe(p, 4, [&] { p.aika = Aika::lisaa(p.aika, 2); });
-
-    bool myohassa = false;
-    vaihe(p, 5, [&] {
-        const int h = Aika::tunti(p.aika);
-        const int m = Aika::minuutti(p.aika);
-        const int s = Aika::sekunti(p.aika);
-        if (m == 10 && s <= 1 && p.huone == 0 && tuntiAlkaa(h)
-            && AnnaLuokka(p, Aika::lisaa(p.aika, 300)) != 0)
-            myohassa = true;
-    });
-    if (myohassa) {
+    switch (EtenevaAika(p)) {
+    case TikinTulos::Myohassa:
         // More than ten minutes late for a lesson: the year is lost.
-        p.Paivitys = false;
-        if (n) {
-            n->suljeIhanKaikki();
-            n->naytaHuonoLoppu(2);
-        }
+        lopeta(KohtausId::HuonoLoppu, 2);
         return;
-    }
-
-    bool viikkoOhi = false;
-    bool uusiPaiva = false;
-    vaihe(p, 6, [&] {
-        if (Aika::tunti(p.aika) == 15 && Aika::minuutti(p.aika) == 46) {
-            ++p.paiva;
-            VaihdaRahat(p, 3);
-            if (p.paiva == 6)
-                viikkoOhi = true;
-            else
-                uusiPaiva = true;
-        }
-    });
-    if (viikkoOhi) {
-        p.Paivitys = false;
-        if (n) {
-            n->suljeIhanKaikki();
-            n->naytaTodistus();
-        }
+    case TikinTulos::ViikkoOhi:
+        lopeta(KohtausId::Todistus, 0);
         return;
-    }
-    if (uusiPaiva) {
+    case TikinTulos::UusiPaiva:
         // The next morning; the rest of this tick runs once the day's programme is read.
-        p.aika = Aika::hms(7, 50, 0);
         NaytaPaivaTieto(0);
         tikkiKesken_ = p.paivatieto;
         if (tikkiKesken_)
             return;
+        break;
+    default:
+        break;
     }
     tikinLoppu();
 }
 
 void Kulku::tikinLoppu()
 {
-    PeliNakyma *n = p.nakyma;
-    const bool kartalla = n && n->karttaNakyvissa();
-    Tilarivi &t = p.tilarivi;
-    const int h = Aika::tunti(p.aika);
-    const int m = Aika::minuutti(p.aika);
-    const int s = Aika::sekunti(p.aika);
-
-    vaihe(p, 7, [&] {
-        if (s == 0 && m == 0 && h >= 8 && h <= 15)
-            SoitaAani(p, 105);
-    });
-    bool kuivui = false;
-    vaihe(p, 8, [&] {
-        if (s == 0) {
-            --p.juoma;
-            kuivui = p.juoma <= 0;
-        }
-    });
-    if (kuivui) {
-        p.Paivitys = false;
-        if (n) {
-            n->suljeIhanKaikki();
-            n->naytaHuonoLoppu(1);
-        }
+    if (TikinLoppu(p, p.kohtaukset.karttaNakyvissa()) == TikinTulos::Kuivui) {
+        lopeta(KohtausId::HuonoLoppu, 1);
         return;
     }
-    vaihe(p, 9, [&] {
-        if (p.juoma <= 30) {
-            if (t.juomaTagi == QLatin1String("0")) {
-                t.juomaKuvake = 201;
-                t.juomaTagi = QStringLiteral("1");
-            } else {
-                t.juomaKuvake = 202;
-                t.juomaTagi = QStringLiteral("0");
-            }
-        } else if (t.juomaTagi == QLatin1String("1")) {
-            t.juomaKuvake = 202;
-            t.juomaTagi = QStringLiteral("0");
-        }
-        t.juomaVihje = QStringLiteral("Juoman riittäminen: ") + SievennaMinuutit(p.juoma);
-    });
-    vaihe(p, 10, [&] {
-        if (m >= 58 && h >= 7 && h <= 14) {
-            if (t.aikaTagi == QLatin1String("0")) {
-                t.aikaKuvake = 205;
-                t.aikaTagi = QStringLiteral("1");
-            } else {
-                t.aikaKuvake = 206;
-                t.aikaTagi = QStringLiteral("0");
-            }
-        } else if (t.aikaTagi == QLatin1String("1")) {
-            t.aikaKuvake = 206;
-            t.aikaTagi = QStringLiteral("0");
-        }
-    });
-    vaihe(p, 11, [&] {
-        if (h >= 7 && h <= 14)
-            t.aikaVihje = QStringLiteral("Aikaa seuraavan tunnin alkamiseen: ") + QString::number(60 - m)
-                          + QStringLiteral(" min");
-        else
-            t.aikaVihje = QStringLiteral("Koulu on kiinni");
-    });
-    vaihe(p, 12, [&] {
-        t.rahat = QStringLiteral("Rahat: ") + rahaTekstina(p.rahat) + QLatin1Char(' ') + p.euromerkki;
-    });
-    vaihe(p, 13, [&] {
-        if (p.hahmoja < 1)
-            return;
-        double summa = 0;
-        for (int i = 1; i <= p.hahmoja; ++i)
-            summa += p.ystavyys[i];
-        t.valit = QStringLiteral("Suhteet: ") + QString::number(int(std::floor(summa / p.hahmoja * 5)))
-                  + QLatin1Char('%');
-    });
-    vaihe(p, 14, [&] { t.kello = kellonTeksti(p.aika, p.paiva); });
-    vaihe(p, 15, [&] { p.karttarivi.kerros = QStringLiteral("Kerros ") + QString::number(p.kerros); });
-    vaihe(p, 16, [&] {
-        int kaytavalla = 0;
-        int huoneissa = 0;
-        (p.huone != 0 ? huoneissa : kaytavalla) += 1;
-        for (int i = 1; i <= p.hahmoja; ++i) {
-            const Hahmo &hh = p.hahmot[i];
-            if (hh.kerros == p.kerros)
-                (hh.huone == 0 ? kaytavalla : huoneissa) += 1;
-        }
-        p.karttarivi.oppilaat = QStringLiteral("käytävällä: ") + QString::number(kaytavalla)
-                                + QLatin1Char('\n') + QStringLiteral("huoneissa: ")
-                                + QString::number(huoneissa);
-    });
-    vaihe(p, 17, [&] {
-        if (p.Hidaste == 0)
-            p.Hidaste = 1;
-        if (p.fr != 0) {
-            p.Hidaste = std::int32_t(std::lrint(double(p.Hidaste) * p.fr / 40));
-            p.karttarivi.fr = QString::number(p.fr);
-        }
-        p.fr = 0;
-    });
-    vaihe(p, 18, [&] {
-        if (kartalla) {
-            t.eteenNakyvissa = m < 55;
-            t.tallennusKaytossa = true;
-        } else {
-            t.eteenNakyvissa = HahmojaHuoneessa(p, p.huone) != p.hahmoja + 1;
-            t.tallennusKaytossa = false;
-        }
-    });
-    if (n)
-        n->paivitaTilarivi();
+    if (p.nakyma)
+        p.nakyma->paivitaTilarivi();
 }
 
 void Kulku::NaytaPaivaTieto(int)
 {
     Proseduuri pr(p, "Public Sub NaytaPaivaTieto(Optional tapa As Integer)");
     vaihe(p, 1, [&] {
-        p.paivatieto = true;
+        if (!p.paivatieto) {
+            p.paivatieto = true;
+            PidaTauko(p, Taukosyy::PaivanOhjelma);
+        }
         if (p.nakyma)
             p.nakyma->muutaMenut(false);
-        p.Paivitys = false;
     });
     vaihe(p, 3, [&] {
         Paivaohjelma &o = p.paivaohjelma;
@@ -503,8 +400,8 @@ void Kulku::jatkaPaivaTieto()
     vaihe(p, 7, [&] {
         if (p.nakyma)
             p.nakyma->muutaMenut(true);
-        p.Paivitys = true;
         p.paivatieto = false;
+        VapautaTauko(p, Taukosyy::PaivanOhjelma);
     });
     vaihe(p, 8, [&] { ArvoHahmoPaikat(p); });
     vaihe(p, 9, [&] {
@@ -546,39 +443,20 @@ void Kulku::pysaytaTaiJatka()
     // The day's programme holds the game by itself; its menus are off meanwhile.
     if (p.paivatieto)
         return;
-    p.Paivitys = !p.Paivitys;
-    PeliNakyma *n = p.nakyma;
-    if (p.Paivitys) {
-        vaihe(p, 1, [&] {
-            kello_->kaynnista(KelloVali);
-            liike_->kaynnista(LiikeVali);
-            pyyhinta_->kaynnista(PyyhintaVali);
-            kaynnistaKehykset();
-            if (n) {
-                n->naytaPysaytys(false);
-                n->muutaMenut(true);
-            }
-        });
-    } else {
-        vaihe(p, 2, [&] {
-            kello_->pysayta();
-            liike_->pysayta();
-            pyyhinta_->pysayta();
-            kehykset_->pysayta();
-            lopetaEteen();
-            if (n) {
-                n->muutaMenut(false);
-                n->naytaPysaytys(true);
-            }
-        });
-    }
+    // The timers, the caption and the menus follow the hold (taukoMuuttui).
+    vaihe(p, 1, [&] {
+        if (p.tauot.pitaa(Taukosyy::Pelaaja))
+            VapautaTauko(p, Taukosyy::Pelaaja);
+        else
+            PidaTauko(p, Taukosyy::Pelaaja);
+    });
 }
 
 void Kulku::eteen()
 {
     if (!p.Paivitys || eteenKaynnissa())
         return;
-    eteenKartalla_ = p.nakyma && p.nakyma->karttaNakyvissa();
+    eteenKartalla_ = p.kohtaukset.karttaNakyvissa();
     eteenTikkeja_ = 0;
     // Runs in pieces, one a frame, so that the player sees the school hurry along and input
     // and drawing go on in between.

@@ -1,4 +1,4 @@
-#include "shell/Asetukset.h"
+#include "core/Asetukset.h"
 
 #include "core/Peli.h"
 #include "core/Virhe.h"

@@ -1,4 +1,4 @@
-#include "ending/PeliEnkat.h"
+#include "core/PeliEnkat.h"
 
 #include "core/Palvelut.h"
 #include "core/Taulu.h"

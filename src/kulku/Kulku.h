@@ -1,13 +1,13 @@
 #pragma once
 // The game's flow: setting up a game, the frame driver, the three timers of the map window
-// (clock, pupils, wipe), the clock tick with everything that depends on time, the day's
-// programme screen, pause and fast-forward.
+// (clock, pupils, wipe) and the music's own, the clock tick and what it ends (kulku/Tikki),
+// the day's programme screen, pause and fast-forward.
 //
 // Nothing here waits: the day's programme is a state that a key press ends, fast-forward runs
-// in timer-driven batches and frames come from one precise timer plus an accumulator.
+// in timer-driven batches and frames come from one precise timer plus an accumulator. The
+// timers run exactly while nobody holds the game paused (core/Tauot).
 #include "core/Nakyma.h"
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,10 +22,6 @@ void LataaKarttaIkkuna(Peli &p);
 void MaaritaHahmot(Peli &p, int tapa = 0);
 // Pupils waiting to come out of a room step out as soon as their spot is free.
 void TarkistaTulo(Peli &p);
-// The status strip's clock: face and hands for the time aika on a square picture.
-void PiirraKello(QImage &kello, double aika);
-// "7.50  maanantai"
-QString kellonTeksti(double aika, int paiva);
 
 class Kulku : public PeliKomennot
 {
@@ -63,13 +59,22 @@ public:
 
     bool eteenKaynnissa() const { return eteenTikkeja_ >= 0; }
     bool kehyksetKaynnissa() const;
+    bool kelloKaynnissa() const;
 
 private:
+    // Someone took or let go of a pause, or a scene opened or closed: the timers, the pause
+    // command's caption and the menus follow.
+    void taukoMuuttui();
+    // The pause command's state; true when it changed.
+    bool paivitaPysaytysKomento();
+    // The game is over: every scene closes, the windows go, and ending `id` opens.
+    void lopeta(const QString &id, int moodi);
     void herataKehykset();
     void kaynnistaKehykset();
     void jatkaPaivaTieto();
     // Steps 7.. of the tick: bell, drink, icons, labels, pacing, fast-forward button.
     void tikinLoppu();
+    void musiikkiTikki();
     void eteenAskel();
     void lopetaEteen();
     void nakymaMuuttui();
@@ -80,6 +85,8 @@ private:
     std::unique_ptr<Ajastin> pyyhinta_; // Timer2
     std::unique_ptr<Ajastin> kehykset_; // the frame driver
     std::unique_ptr<Ajastin> eteenAj_;  // fast-forward batches
+    std::unique_ptr<Ajastin> musiikki_; // the music goes on while the game is paused
+    bool pelaajanTauko_ = false;
     std::int64_t edellinenNs_ = 0;
     std::int64_t kertyma_ = 0;
     // The day's programme interrupted a clock tick; the rest of it runs after the space key.
