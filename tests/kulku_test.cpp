@@ -474,6 +474,133 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
         << "nine came in with the first tick, the rest with the second";
 }
 
+// --- Pauses and scenes
+
+TEST_F(KulkuTesti, TaukoPidetaanSyittainYksiJatkaRiittaa)
+{
+    uusiPeliKaynnissa();
+    ASSERT_TRUE(kulku.kelloKaynnissa());
+    // The player pauses, then a box (the About window) opens and closes over the pause.
+    kulku.pysaytaTaiJatka();
+    ASSERT_FALSE(p.Paivitys);
+    {
+        PidettyTauko tieto(p, Taukosyy::Dialogi);
+        EXPECT_FALSE(p.Paivitys);
+    }
+    EXPECT_FALSE(p.Paivitys) << "the player's pause still holds";
+    EXPECT_FALSE(kulku.kelloKaynnissa());
+    EXPECT_EQ(t.nakyma.tapahtumat.last(), QStringLiteral("pysaytys 1")) << "the caption stays \"&Jatka\"";
+    // One "Jatka" is enough.
+    kulku.pysaytaTaiJatka();
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_TRUE(kulku.kelloKaynnissa());
+    EXPECT_TRUE(t.nakyma.menut);
+
+    // A box opened while running stops the timers only while it is open.
+    {
+        PidettyTauko tieto(p, Taukosyy::Dialogi);
+        EXPECT_FALSE(kulku.kelloKaynnissa());
+        EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
+    }
+    EXPECT_TRUE(kulku.kelloKaynnissa());
+    EXPECT_TRUE(t.nakyma.menut) << "a box never touches the menus";
+}
+
+TEST_F(KulkuTesti, VirheilmoitusTikinAikanaPysayttaaKellon)
+{
+    uusiPeliKaynnissa();
+    p.aika = klo(8, 59, 58);
+    p.aanetPaalla = true;
+    // The bell's sound is missing: the tick reports it and goes on.
+    p.korvatutResurssit[QStringLiteral(":/wave/105")] = QByteArray();
+    bool kelloAuki = true;
+    bool paivitysAuki = true;
+    t.dialogit.auki = [&] {
+        kelloAuki = kulku.kelloKaynnissa();
+        paivitysAuki = p.Paivitys;
+    };
+    t.aikataulu.etene(500);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_FALSE(kelloAuki) << "the clock stands while the report is open";
+    EXPECT_FALSE(paivitysAuki);
+    EXPECT_TRUE(kulku.kelloKaynnissa()) << "and goes on once it is closed";
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:00:00"));
+}
+
+TEST_F(KulkuTesti, KohtausAukeaaOvestaJaPeittaaKartan)
+{
+    for (const bool kelloKay : {true, false}) {
+        SCOPED_TRACE(kelloKay ? "clock runs" : "clock stops");
+        TestiPeli t2;
+        Peli &q = *t2;
+        varmistaSovellus();
+        LataaKarttaIkkuna(q);
+        Kulku k(q);
+        k.uusiPeli(0);
+        k.nappainPainettu(32);
+        ASSERT_TRUE(q.Paivitys);
+        QStringList kutsut;
+        Kohtaus testi;
+        testi.kelloKay = kelloKay;
+        testi.avaa = [&](int luokka) {
+            kutsut << QStringLiteral("auki %1").arg(luokka);
+            return true;
+        };
+        testi.sulje = [&] { kutsut << QStringLiteral("kiinni"); };
+        testi.etualalle = [&] { kutsut << QStringLiteral("eteen"); };
+        q.kohtaukset.rekisteroi(KohtausId::Oppitunti, testi);
+
+        // Monday 7:56 at the door of 105, the 8 o'clock classroom.
+        q.aika = klo(7, 56, 0);
+        const Paikka &ovi = q.paikat(1, 4);
+        q.kerros = 1;
+        q.uusix = ovi.x1 - 31;
+        q.UusiY = ovi.y1 - 31;
+        TarkistaPaikat(q);
+        PaikanToiminto(q);
+        EXPECT_EQ(kutsut.value(0), QStringLiteral("auki 101"));
+        EXPECT_TRUE(q.kohtaukset.auki(KohtausId::Oppitunti));
+        EXPECT_FALSE(q.kohtaukset.karttaNakyvissa());
+        EXPECT_FALSE(t2.nakyma.kartta) << "the map window is hidden";
+        EXPECT_EQ(k.kelloKaynnissa(), kelloKay);
+        EXPECT_EQ(q.Paivitys, kelloKay);
+        EXPECT_FALSE(q.tilarivi.pysaytysKaytossa) << "no pause command inside a scene";
+
+        // Home finds it; a scene cannot be opened twice.
+        EXPECT_TRUE(q.kohtaukset.etualalle());
+        EXPECT_FALSE(q.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+
+        // Closing everything (a new game, the end of the week) closes it; the map comes back.
+        q.kohtaukset.suljeKaikki();
+        EXPECT_EQ(kutsut, QStringList({kutsut.value(0), QStringLiteral("eteen"), QStringLiteral("kiinni")}));
+        EXPECT_TRUE(q.kohtaukset.karttaNakyvissa());
+        EXPECT_TRUE(t2.nakyma.kartta);
+        EXPECT_TRUE(q.Paivitys);
+        EXPECT_TRUE(k.kelloKaynnissa());
+        EXPECT_FALSE(q.kohtaukset.etualalle()) << "nothing open: Home goes to the map";
+    }
+}
+
+TEST_F(KulkuTesti, ViikonLoppuIlmanTodistustaOnHylattyVuosi)
+{
+    uusiPeliKaynnissa();
+    // A report card that declines to open: the week ends as a failed year.
+    Kohtaus kieltaytyy;
+    kieltaytyy.avaa = [](int) { return false; };
+    p.kohtaukset.rekisteroi(KohtausId::Todistus, kieltaytyy);
+    kaynnissa(5, klo(15, 45, 58));
+    t.nakyma.tapahtumat.clear();
+    kulku.PaivitaAikaM();
+    EXPECT_EQ(t.nakyma.tapahtumat, QStringList({QStringLiteral("suljeIhanKaikki"), QStringLiteral("huonoLoppu 0")}));
+    EXPECT_FALSE(p.Paivitys);
+    EXPECT_FALSE(kulku.kelloKaynnissa());
+    // A new game lets go of the ending.
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_FALSE(p.kohtaukset.auki(KohtausId::HuonoLoppu));
+}
+
 // --- Places
 
 class PaikkaTesti : public KulkuTesti

@@ -79,6 +79,8 @@ int KasiAikataulu::aktiivisia() const
 void SkriptiDialogit::viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake)
 {
     naytetyt.push_back({teksti, otsikko, kuvake});
+    if (auki)
+        auki();
 }
 
 bool SkriptiDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake)

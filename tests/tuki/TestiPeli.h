@@ -55,6 +55,7 @@ public:
     QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
 
     std::vector<Nakyma> naytetyt;  // every message and question, in order
+    std::function<void()> auki;    // called while a box is "open" (before it is answered)
     std::deque<bool> kylla;        // answers to kysy (default No when empty)
     std::deque<QString> syotteet;  // answers to syote and the file dialogs (default empty)
 };
