@@ -27,7 +27,7 @@ bool Kohtaukset::kelloKay() const
     return true;
 }
 
-bool Kohtaukset::avaa(const QString &id, int arg)
+bool Kohtaukset::avaa(const QString &id, int arg, std::function<void()> kunSuljettu)
 {
     auto it = kohtaukset_.find(id);
     if (it == kohtaukset_.end() || auki(id) || !it->second.avaa)
@@ -40,13 +40,16 @@ bool Kohtaukset::avaa(const QString &id, int arg)
         avattu = it->second.avaa(arg);
     } catch (...) {
         avoimet_.removeAll(id);
-        paivita(karttaOli);
+        paivita(karttaOli, false);
         throw;
     }
     if (!avattu)
         avoimet_.removeAll(id);
-    paivita(karttaOli);
-    return avattu && auki(id);
+    const bool auki = this->auki(id);
+    if (auki && kunSuljettu)
+        kunSuljettu_[id] = std::move(kunSuljettu);
+    paivita(karttaOli, it->second.piilottaaKartanItse);
+    return avattu && auki;
 }
 
 void Kohtaukset::suljettu(const QString &id)
@@ -55,7 +58,14 @@ void Kohtaukset::suljettu(const QString &id)
         return;
     const bool karttaOli = karttaNakyvissa();
     avoimet_.removeAll(id);
-    paivita(karttaOli);
+    std::function<void()> jatko;
+    if (auto it = kunSuljettu_.find(id); it != kunSuljettu_.end()) {
+        jatko = std::move(it->second);
+        kunSuljettu_.erase(it);
+    }
+    paivita(karttaOli, false);
+    if (jatko)
+        jatko();
 }
 
 void Kohtaukset::sulje(const QString &id)
@@ -85,7 +95,7 @@ bool Kohtaukset::etualalle()
     return true;
 }
 
-void Kohtaukset::paivita(bool karttaOli)
+void Kohtaukset::paivita(bool karttaOli, bool eiPiiloon)
 {
     const bool seis = !kelloKay();
     if (seis && !p_.tauot.pitaa(Taukosyy::Kohtaus))
@@ -93,7 +103,7 @@ void Kohtaukset::paivita(bool karttaOli)
     else if (!seis && p_.tauot.pitaa(Taukosyy::Kohtaus))
         VapautaTauko(p_, Taukosyy::Kohtaus);
     const bool kartta = karttaNakyvissa();
-    if (kartta != karttaOli && p_.nakyma)
+    if (kartta != karttaOli && p_.nakyma && (kartta || !eiPiiloon))
         p_.nakyma->naytaKarttaIkkuna(kartta);
     if (p_.tauot.muuttui)
         p_.tauot.muuttui();

@@ -33,6 +33,9 @@ struct Kohtaus
 {
     bool peittaaKartan = true;
     bool kelloKay = false;
+    // The scene hides the map window itself when it is ready (after a message on the map);
+    // the map counts as covered from the moment the scene opens all the same.
+    bool piilottaaKartanItse = false;
     // Opens the scene with its argument; false when it declines (nothing was opened).
     std::function<bool(int arg)> avaa;
     // Closes it at once, without its own ending (a new game, the end of the week).
@@ -51,7 +54,8 @@ public:
     bool rekisteroity(const QString &id) const { return kohtaukset_.count(id) > 0; }
 
     // Opens scene `id`: false when it is not registered, is open already, or declines.
-    bool avaa(const QString &id, int arg = 0);
+    // `kunSuljettu` runs once when it closes (a lesson resumes after its activity).
+    bool avaa(const QString &id, int arg = 0, std::function<void()> kunSuljettu = {});
     // The scene tells that it has closed (its own end, or after sulje()).
     void suljettu(const QString &id);
     // Closes one open scene, or all of them, top first.
@@ -68,9 +72,10 @@ public:
     bool etualalle();
 
 private:
-    void paivita(bool karttaOli);
+    void paivita(bool karttaOli, bool eiPiiloon);
 
     Peli &p_;
     std::map<QString, Kohtaus> kohtaukset_;
     QStringList avoimet_;
+    std::map<QString, std::function<void()>> kunSuljettu_;
 };

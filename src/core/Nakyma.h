@@ -21,6 +21,7 @@ struct Tilarivi
     bool tallennusKaytossa = false; // "Uusi", "Lataa peli...", "Tallenna peli..." enabled
     bool pysaytysKaytossa = false;  // mnuPysayta enabled
     bool nakyvissa = true;          // pTausta shown
+    bool kelloNakyvissa = true;     // lKello and pKello (hidden during a lesson)
     QString kappaleenNimi;          // lKappaleenNimi (hidden)
 };
 

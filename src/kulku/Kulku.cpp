@@ -210,6 +210,9 @@ void Kulku::uusiPeli(int tapa)
         lataus(125);
     });
     vaihe(p, 9, [&] {
+        // A new week: no marks and no cheating partner from an earlier game.
+        p.arvosanat = {};
+        p.lunttikaveri = 0;
         p.rahat = euroina(10);
         p.juoma = 300;
         p.vahvuus = 7;

@@ -31,6 +31,12 @@ TikinTulos EtenevaAika(Peli &p)
     if (myohassa)
         return TikinTulos::Myohassa;
 
+    // A lesson still open at the end of the day ends first (the clock goes back to 15:45); the
+    // day changes a minute later on the map.
+    if (Aika::tunti(p.aika) == 15 && Aika::minuutti(p.aika) == 46 && p.kohtaukset.auki(KohtausId::Oppitunti)) {
+        p.kohtaukset.sulje(KohtausId::Oppitunti);
+        return TikinTulos::Jatkuu;
+    }
     TikinTulos tulos = TikinTulos::Jatkuu;
     vaihe(p, 6, [&] {
         if (Aika::tunti(p.aika) == 15 && Aika::minuutti(p.aika) == 46) {

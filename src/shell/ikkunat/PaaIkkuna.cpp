@@ -759,6 +759,8 @@ void PaaIkkuna::paivitaTilarivi()
     const Tilarivi &t = p_.tilarivi;
     pTausta->setVisible(t.nakyvissa);
     pKello->update();
+    pKello->setVisible(t.kelloNakyvissa);
+    lKello->setVisible(t.kelloNakyvissa);
     lKello->setText(t.kello);
     iJuomaV->setPixmap(tilarivinKuvake(t.juomaKuvake));
     iJuomaV->setToolTip(t.juomaVihje);

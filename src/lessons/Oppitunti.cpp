@@ -1,0 +1,536 @@
+#include "lessons/Oppitunti.h"
+
+#include "core/Aika.h"
+#include "core/Data.h"
+#include "core/Haut.h"
+#include "core/Kohtaukset.h"
+#include "core/Merkkijonot.h"
+#include "core/Peli.h"
+#include "core/Virhe.h"
+#include "lessons/Tuntiskripti.h"
+#include "map/Paikat.h"
+#include "map/Piirto.h"
+
+#include <utility>
+
+namespace {
+const QString Pelaaja = QStringLiteral("Eetu Talvio");
+
+// The desks' left edges in the classroom picture: 0..6 the front row, 7..14 the back row.
+int pulpetinX(int i)
+{
+    return 28 + 40 * (i <= 6 ? i : i - 7);
+}
+
+// Where pupil i sits: the x of desk i, the front row for even numbers, the back row for odd
+// ones and for the last one (the player has the front-left desk 0).
+int kohdeX(int i)
+{
+    return pulpetinX(i) + 4;
+}
+int kaytava(int i)
+{
+    return (i % 2 == 0 && i != 14) ? 111 : 166;
+}
+
+// One step of 2 pixels towards the seat; true when the figure was seated already.
+bool kavele(int &x, int &y, int &suunta, int tx, int ty)
+{
+    if (x != tx && y < ty) {
+        y += 2;
+        suunta = 4;
+    } else if (x > tx) {
+        x -= 2;
+        suunta = 1;
+    } else if (y > ty - 26) {
+        y -= 2;
+        suunta = 2;
+    } else {
+        suunta = 2;
+        return true;
+    }
+    return false;
+}
+
+QString korvaaEnsimmainen(QString teksti, const QString &nimi)
+{
+    const qsizetype i = teksti.indexOf(QLatin1Char('&'));
+    if (i >= 0)
+        teksti.replace(i, 1, nimi);
+    return teksti;
+}
+} // namespace
+
+Oppitunti::Oppitunti(Peli &peli)
+    : p(peli)
+{
+    siirtyma_ = p.aikataulu.uusiAjastin([this] { avaaIkkuna(); });
+    animaatio_ = p.aikataulu.uusiAjastin([this] { animaatioAskel(); });
+    askel_ = p.aikataulu.uusiAjastin([this] { askel(); });
+    laskuri_ = p.aikataulu.uusiAjastin([this] { laskuriTikki(); });
+    vilkku_ = p.aikataulu.uusiAjastin([this] {
+        n_.nuoliValkoinen = !n_.nuoliValkoinen;
+        ilmoita();
+    });
+
+    // The clock runs through a lesson; the map stays up for the moment of the message.
+    Kohtaus k;
+    k.kelloKay = true;
+    k.piilottaaKartanItse = true;
+    k.avaa = [this](int luokkai) { return MeneLuokkaan(luokkai); };
+    k.sulje = [this] { lopeta(); };
+    k.etualalle = [this] {
+        if (tila_ != Tila::Siirtyy && naytaIkkuna)
+            naytaIkkuna();
+    };
+    p.kohtaukset.rekisteroi(KohtausId::Oppitunti, k);
+}
+
+Oppitunti::~Oppitunti() = default;
+
+void Oppitunti::ilmoita()
+{
+    if (muuttui)
+        muuttui();
+}
+
+bool Oppitunti::MeneLuokkaan(int luokkai)
+{
+    Proseduuri pr(p, "Public Sub MeneLuokkaan(luokkai As Integer)");
+    if (tila_ != Tila::Kiinni)
+        return false;
+    bool oikeaAika = false;
+    vaihe(p, 1, [&] {
+        const int m = Aika::minuutti(p.aika);
+        oikeaAika = luokkai == AnnaLuokka(p, Aika::lisaa(p.aika, 300)) && (m > 50 || m < 15);
+    });
+    if (!oikeaAika)
+        return false;
+
+    vaihe(p, 2, [&] { KirjoitaKarttaan(p, QStringLiteral("Siirrytään huoneeseen...")); });
+    // A lesson always starts its own script from the first line, with a fresh window.
+    huonei_ = luokkai;
+    rivinro_ = 0;
+    riveja_ = 0;
+    eialku_ = false;
+    venaa_ = false;
+    sanottu_ = false;
+    oikeavastaus_.clear();
+    jatko_ = nullptr;
+    n_ = Luokkanakyma{};
+    vaihe(p, 4, [&] {
+        const QString opettaja = AnnaLuokanOpettaja(p, luokkai);
+        const int oi = AnnaOpettajanIndeksi(p, opettaja);
+        n_.opettajanKuvake = 400 + oi;
+        QString aine;
+        hiljaa([&] { aine = p.aineet[p.opettajat[oi].aine].Nimi.toLower(); });
+        n_.otsikko = QStringLiteral("Oppitunti: ") + aine + QStringLiteral(" (") + opettaja
+                     + QLatin1Char(')');
+    });
+    // The player is in the room from here on (he is not late any more).
+    vaihe(p, 6, [&] { MeneHuoneeseen(p, 0, luokkai); });
+    tila_ = Tila::Siirtyy;
+    siirtyma_->kerran(SiirtymaMs);
+    return true;
+}
+
+void Oppitunti::avaaIkkuna()
+{
+    if (tila_ != Tila::Siirtyy)
+        return;
+    tila_ = Tila::Luokassa;
+    if (naytaIkkuna)
+        naytaIkkuna();
+    if (p.nakyma)
+        p.nakyma->naytaKarttaIkkuna(false);
+    ikkunaNaytetty();
+}
+
+void Oppitunti::ikkunaNaytetty()
+{
+    Proseduuri pr(p, "Private Sub Form_Activate()");
+    if (tila_ == Tila::Kiinni || tila_ == Tila::Siirtyy)
+        return;
+    n_.ohi = false;
+    p.tilarivi.kelloNakyvissa = false;
+    if (p.nakyma)
+        p.nakyma->paivitaTilarivi();
+    if (!animaatio_->kaynnissa())
+        animaatio_->kaynnista(AnimaatioMs);
+    ilmoita();
+}
+
+void Oppitunti::animaatioAskel()
+{
+    Proseduuri pr(p, "Private Sub Timer3_Timer()");
+    if (tila_ == Tila::Kiinni || tila_ == Tila::Siirtyy || !p.Paivitys)
+        return;
+    double istuvia = 0;
+    if (!n_.ohi) {
+        vaihe(p, 1, [&] { kavele(n_.omax, n_.omay, n_.omaSuunta, kohdeX(0), 111); });
+        vaihe(p, 2, [&] {
+            for (int i = 1; i <= p.hahmoja; ++i) {
+                Hahmo &h = p.hahmot[i];
+                if (h.huone != huonei_)
+                    continue;
+                const int tx = kohdeX(i);
+                const int ty = kaytava(i);
+                if (h.luokkax == -5) {
+                    h.luokkay = ty - 26;
+                    h.luokkax = tx;
+                }
+                int &suunta = n_.suunta[std::size_t(i)];
+                for (int askel = 0; askel < 2; ++askel)
+                    if (kavele(h.luokkax, h.luokkay, suunta, tx, ty))
+                        istuvia += 0.5;
+            }
+        });
+    }
+    ilmoita();
+    if (istuvia > p.hahmoja - 2 && p.huone != 0 && !eialku_) {
+        eialku_ = true;
+        askel();
+    }
+}
+
+void Oppitunti::askel()
+{
+    Proseduuri pr(p, "Private Sub Timer2_Timer()");
+    if (tila_ != Tila::Luokassa)
+        return;
+    // A box open over the game, or no lesson under way (the script ran past 40 minutes): the
+    // script goes on when the clock is inside a lesson's minutes again.
+    bool tunnilla = false;
+    vaihe(p, 2, [&] { tunnilla = AnnaLuokka(p, Aika::lisaa(p.aika, 300)) >= 99; });
+    if (!p.Paivitys || !tunnilla) {
+        seuraavaMyohemmin();
+        return;
+    }
+    ++rivinro_;
+    if (rivinro_ == 1)
+        aloitaSkripti();
+    // A script without an end line, or one that could not be read, ends as if it had one.
+    if (rivinro_ > riveja_) {
+        lopeta();
+        return;
+    }
+    QString rivi;
+    hiljaa([&] { rivi = p.tuntirivit[rivinro_]; });
+    suoritaRivi(rivi);
+}
+
+void Oppitunti::aloitaSkripti()
+{
+    Proseduuri pr(p, "Private Sub Timer2_Timer()");
+    // The lesson keeps its day, slot and classroom for the whole script.
+    const int h = Aika::tunti(Aika::lisaa(p.aika, 300));
+    paiva_ = p.paiva;
+    tunti_ = h - 7 > 5 ? h - 8 : h - 7;
+    riveja_ = 0;
+    for (int i = 1; i <= 500; ++i)
+        p.tuntirivit[i].clear();
+    vaihe(p, 3, [&] {
+        const QStringList rivit = LueTuntiRivit(HaeData(p, paiva_ * 10 + tunti_));
+        riveja_ = int(std::min<qsizetype>(rivit.size(), 500));
+        for (int i = 1; i <= riveja_; ++i)
+            p.tuntirivit[i] = rivit[i - 1];
+    });
+    muunnelma_ = p.Rnd.valitse(4);
+    vaihe(p, 4, [&] {
+        Arvosana &a = p.arvosanat(paiva_, tunti_);
+        a.kysytty = 0;
+        a.vaarin = 0;
+        a.osumia = 0;
+        a.varalla = 0;
+    });
+    n_.puheet.clear();
+}
+
+void Oppitunti::suoritaRivi(const QString &rivi)
+{
+    const TuntiRivi r = JaaTuntiRivi(rivi);
+    if (r.muunnelma != 0 && r.muunnelma != muunnelma_) {
+        seuraava();
+        return;
+    }
+    if (r.komento == QLatin1String("s")) {
+        sano(QStringLiteral("Opettaja: ") + r.argumentti, true, [this] { seuraava(); });
+    } else if (r.komento == QLatin1String("m")) {
+        const int i = arvoHuoneesta(true);
+        if (i == 0) {
+            seuraava();
+            return;
+        }
+        sano(AnnaHahmonNimi(p, i) + QStringLiteral(": ") + r.argumentti, true, [this] { seuraava(); });
+    } else if (r.komento == QLatin1String("k")) {
+        kysymys(r.argumentti);
+    } else if (r.komento == QLatin1String("x")) {
+        const QString nimi = r.argumentti.trimmed().toLower();
+        QString id;
+        int tapa = 0;
+        if (nimi == QLatin1String("piano"))
+            id = KohtausId::Piano;
+        else if (nimi == QLatin1String("piirto"))
+            id = KohtausId::Piirto;
+        else if (nimi == QLatin1String("tietokone"))
+            id = KohtausId::Tietokone, tapa = 1;
+        else if (nimi == QLatin1String("koripallo"))
+            id = KohtausId::Koripallo, tapa = 1;
+        // The activity resumes the script when it closes; one that is not there is skipped.
+        tila_ = Tila::Aktiviteetti;
+        const bool avattu = !id.isEmpty() && p.kohtaukset.avaa(id, tapa, [this] {
+            if (tila_ == Tila::Aktiviteetti) {
+                tila_ = Tila::Luokassa;
+                seuraava();
+            }
+        });
+        if (!avattu && tila_ == Tila::Aktiviteetti) {
+            tila_ = Tila::Luokassa;
+            seuraava();
+        }
+    } else if (r.komento == QLatin1String("#")) {
+        lopeta();
+    } else {
+        seuraava();
+    }
+}
+
+void Oppitunti::seuraava()
+{
+    n_.vastausKaytossa = false;
+    n_.vastaukset.clear();
+    n_.valittu = 0;
+    ilmoita();
+    if (tila_ == Tila::Luokassa)
+        askel_->kerran(1);
+}
+
+void Oppitunti::seuraavaMyohemmin()
+{
+    askel_->kerran(OdotusMs);
+}
+
+void Oppitunti::sano(const QString &teksti, bool odota, std::function<void()> sitten)
+{
+    n_.puheet += teksti + QStringLiteral("\n\n");
+    if (puheLisattiin)
+        puheLisattiin();
+    if (odota) {
+        jatko_ = std::move(sitten);
+        n_.odottaa = true;
+        n_.nuoliValkoinen = false;
+        vilkku_->kaynnista(VilkkuMs);
+        ilmoita();
+    } else {
+        ilmoita();
+        if (sitten)
+            sitten();
+    }
+}
+
+void Oppitunti::jatka()
+{
+    if (!n_.odottaa || tila_ == Tila::Kiinni)
+        return;
+    n_.odottaa = false;
+    n_.nuoliValkoinen = false;
+    vilkku_->pysayta();
+    std::function<void()> f = std::move(jatko_);
+    jatko_ = nullptr;
+    ilmoita();
+    if (f)
+        f();
+}
+
+int Oppitunti::arvoHuoneesta(bool vainHeikot)
+{
+    auto kelpaa = [&](int i) {
+        const Hahmo &h = p.hahmot[i];
+        return h.huone == huonei_ && (!vainHeikot || h.alykkyys < 10);
+    };
+    bool joku = false;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        joku = joku || kelpaa(i);
+    // Nobody of the lesson qualifies: the caller skips the remark or asks the player.
+    if (!joku)
+        return 0;
+    for (;;) {
+        const int i = p.Rnd.valitse(p.hahmoja);
+        if (kelpaa(i))
+            return i;
+    }
+}
+
+void Oppitunti::kysymys(QString a)
+{
+    Proseduuri pr(p, "Private Sub Kysymys(rivi As String)");
+    int kenelle = 0;
+    if (a.contains(QLatin1Char('&'))) {
+        if (p.Rnd.valitse(10) > 6)
+            kenelle = arvoHuoneesta(false);
+        a = korvaaEnsimmainen(a, kenelle == 0 ? Pelaaja : AnnaHahmonNimi(p, kenelle));
+    }
+    const TuntiKysymys k = JaaKysymys(a);
+    vaihtoehdot_ = k.vaihtoehdot;
+    if (kenelle == 0) {
+        sano(QStringLiteral("Opettaja: ") + k.kysymys, false);
+        pelaajaVastaa();
+        return;
+    }
+    // A classmate answers: right by his intelligence, or by chance.
+    sano(QStringLiteral("Opettaja: ") + k.kysymys, true, [this, kenelle] {
+        int valinta = 1;
+        if (p.Rnd.valitse(20) >= p.hahmot[kenelle].alykkyys)
+            valinta = p.Rnd.valitse(4);
+        const QString nimi = AnnaHahmonNimi(p, kenelle);
+        sano(nimi + QStringLiteral(": ") + ArvoMerkkijono(p, 221, 10) + QLatin1Char(' ')
+                 + vaihtoehdot_[std::size_t(valinta - 1)],
+             true, [this, nimi, valinta] {
+                 const QString vastaus = korvaaEnsimmainen(
+                     valinta == 1 ? ArvoMerkkijono(p, 201, 10) : ArvoMerkkijono(p, 211, 10), nimi);
+                 sano(QStringLiteral("Opettaja: ") + vastaus, true, [this] { seuraava(); });
+             });
+    });
+}
+
+void Oppitunti::pelaajaVastaa()
+{
+    hiljaa([&] { ++p.arvosanat(paiva_, tunti_).kysytty; });
+    oikeavastaus_ = vaihtoehdot_[0];
+    // Sorted by character codes with four passes of neighbour swaps.
+    std::array<QString, 4> j = vaihtoehdot_;
+    for (int kierros = 0; kierros < 4; ++kierros)
+        for (std::size_t i = 0; i < 3; ++i)
+            if (j[i] > j[i + 1])
+                std::swap(j[i], j[i + 1]);
+    n_.vastaukset = QStringList{QStringLiteral("(valitse vastaus)"), j[0], j[1], j[2], j[3]};
+    n_.valittu = 0;
+    n_.vastausKaytossa = true;
+    venaa_ = true;
+    sanottu_ = false;
+    sanottuVastaus_.clear();
+    n_.aikaa = VastausAika;
+    n_.aikaNakyvissa = false;
+    laskuri_->kaynnista(LaskuriMs);
+    ilmoita();
+}
+
+void Oppitunti::valitse(int rivi)
+{
+    if (!n_.vastausKaytossa || rivi < 0 || rivi >= n_.vastaukset.size())
+        return;
+    n_.valittu = rivi;
+}
+
+void Oppitunti::sanoVastaus()
+{
+    if (!venaa_ || sanottu_ || !n_.vastausKaytossa || n_.valittu <= 0 || n_.aikaa == 0)
+        return;
+    // What the player said is what is judged: the list is closed while it is read.
+    sanottu_ = true;
+    sanottuVastaus_ = n_.vastaukset.value(n_.valittu);
+    n_.vastausKaytossa = false;
+    n_.aikaa = 0; // the next tick stops the countdown
+    sano(QStringLiteral("Eetu Talvio: ") + sanottuVastaus_, true, [this] {
+        venaa_ = false;
+        arvioi();
+    });
+}
+
+void Oppitunti::laskuriTikki()
+{
+    // The countdown stands while a box is open over the game.
+    if (!p.Paivitys)
+        return;
+    if (n_.aikaa == 0) {
+        laskuri_->pysayta();
+        n_.aikaNakyvissa = false;
+        ilmoita();
+        return;
+    }
+    --n_.aikaa;
+    if (n_.aikaa == 0) {
+        laskuri_->pysayta();
+        n_.aikaNakyvissa = false;
+        ilmoita();
+        if (venaa_ && !sanottu_)
+            aikaLoppui();
+        return;
+    }
+    n_.aikaNakyvissa = true;
+    ilmoita();
+}
+
+void Oppitunti::aikaLoppui()
+{
+    n_.vastausKaytossa = false;
+    sanottu_ = true;
+    sanottuVastaus_.clear();
+    sano(QStringLiteral("Eetu Talvio: ") + ArvoMerkkijono(p, 236, 5), true, [this] {
+        venaa_ = false;
+        arvioi();
+    });
+}
+
+void Oppitunti::arvioi()
+{
+    Proseduuri pr(p, "Private Sub Kysymys(rivi As String)");
+    oikeavastaus_.clear();
+    int valinta = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!sanottuVastaus_.isEmpty() && sanottuVastaus_ == vaihtoehdot_[i])
+            valinta = int(i) + 1;
+    QString vastaus;
+    vaihe(p, 1, [&] {
+        Arvosana &a = p.arvosanat(paiva_, tunti_);
+        if (valinta == 1) {
+            ++a.osumia;
+            vastaus = ArvoMerkkijono(p, 201, 10);
+        } else {
+            ++a.vaarin;
+            vastaus = valinta >= 2 ? ArvoMerkkijono(p, 211, 10) : ArvoMerkkijono(p, 231, 5);
+        }
+    });
+    n_.vastaukset.clear();
+    n_.valittu = 0;
+    sano(QStringLiteral("Opettaja: ") + korvaaEnsimmainen(vastaus, Pelaaja), true, [this] { seuraava(); });
+}
+
+void Oppitunti::lopeta()
+{
+    Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
+    if (tila_ == Tila::Kiinni)
+        return;
+    tila_ = Tila::Kiinni;
+    n_.ohi = true;
+    n_.odottaa = false;
+    n_.vastausKaytossa = false;
+    n_.aikaNakyvissa = false;
+    rivinro_ = 0;
+    eialku_ = false;
+    venaa_ = false;
+    jatko_ = nullptr;
+    oikeavastaus_.clear();
+    siirtyma_->pysayta();
+    animaatio_->pysayta();
+    askel_->pysayta();
+    laskuri_->pysayta();
+    vilkku_->pysayta();
+    vaihe(p, 2, [&] {
+        p.tilarivi.kelloNakyvissa = true;
+        p.huone = 0;
+    });
+    // The class leaves: the pupils come out into the corridors as their spots free up.
+    vaihe(p, 3, [&] {
+        for (int i = 1; i <= p.hahmoja; ++i)
+            p.hahmot[i].huone = huonei_ + 500;
+    });
+    vaihe(p, 4, [&] {
+        p.aika = Aika::hms(Aika::tunti(p.aika), 45, Aika::sekunti(p.aika));
+    });
+    if (suljeIkkuna)
+        suljeIkkuna();
+    p.kohtaukset.suljettu(KohtausId::Oppitunti);
+    if (p.nakyma)
+        p.nakyma->paivitaTilarivi();
+}
