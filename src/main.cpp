@@ -3,6 +3,8 @@
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
 #include "info/ikkunat/Tietoikkunat.h"
+#include "lessons/Oppitunti.h"
+#include "lessons/ikkunat/OppituntiIkkuna.h"
 #include "map/Kavely.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "map/ikkunat/Pohjapiirros.h"
@@ -95,6 +97,10 @@ int main(int argc, char **argv)
         mnuTallenna_Click(peli);
         paa.activateWindow();
     });
+
+    // The scenes. The lesson (fot) opens from the classroom doors.
+    Oppitunti oppitunti(peli);
+    KytkeOppitunti(peli, oppitunti, paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa, &paa);

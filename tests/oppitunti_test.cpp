@@ -1,0 +1,482 @@
+// Lessons: entering a classroom, the class sitting down, the script stepper, questions and the
+// countdown, the end of a lesson. The school is the real one (14 pupils, the week's timetable);
+// the scripts are small fixtures of the test's own. Time moves only on the manual clock; the
+// game's own clock is set by hand, so the rules of the lesson are seen alone.
+#include "core/Aika.h"
+#include "core/Haut.h"
+#include "core/Merkkijonot.h"
+#include "kulku/Kulku.h"
+#include "lessons/Oppitunti.h"
+#include "tuki/TestiPeli.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+void varmistaSovellus()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char nimi[] = "oppitunti_test";
+    static char *argv[] = {nimi, nullptr};
+    static QGuiApplication sovellus(argc, argv);
+}
+
+double klo(int h, int m, int s = 0)
+{
+    return Aika::hms(h, m, s);
+}
+
+// A script's bytes as the data compiler writes them: Latin-1, one quoted item a line, CR LF,
+// the last line without a line end, NULs to a multiple of 4.
+QByteArray skripti(const QStringList &rivit)
+{
+    QByteArray b;
+    for (int i = 0; i < rivit.size(); ++i) {
+        b += '"' + rivit[i].toLatin1() + '"';
+        if (i + 1 < rivit.size())
+            b += "\r\n";
+    }
+    while (b.size() % 4 != 0)
+        b += '\0';
+    return b;
+}
+
+class Tunti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        varmistaSovellus();
+        LataaKarttaIkkuna(p);
+        tunti.naytaIkkuna = [this] { ++ikkunoita; };
+        tunti.suljeIkkuna = [this] { ++suljettuja; };
+        // A running Monday, nobody holding the game; no clock timer runs here.
+        VapautaTauot(p);
+        p.paiva = 1;
+        p.aika = klo(8, 57);
+        for (int i = 1; i <= p.hahmoja; ++i)
+            p.hahmot[i].huone = 0;
+    }
+    // Monday's 9 o'clock lesson (Kotitalous in 101) with script `rivit`, opened at 8:57
+    // with the class seated and the script started.
+    void tunnilla(const QStringList &rivit, int luokassa = 14)
+    {
+        p.korvatutResurssit[QStringLiteral(":/data/12")] = skripti(rivit);
+        ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+        t.aikataulu.etene(Oppitunti::SiirtymaMs);
+        for (int i = 1; i <= luokassa; ++i) {
+            p.hahmot[i].huone = 101;
+            p.hahmot[i].luokkax = -5;
+        }
+        t.aikataulu.etene(Oppitunti::AnimaatioMs + 2);
+    }
+    // Steps until the lesson waits for the player (or for an answer, or has ended).
+    void eteenpain() { t.aikataulu.etene(5); }
+    QStringList puheet() const
+    {
+        QStringList r = tunti.nakyma().puheet.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+        return r;
+    }
+    QString viimeinen() const { return puheet().value(puheet().size() - 1); }
+    const Arvosana &tiedot() { return p.arvosanat(1, 2); }
+    // The row of an answer in the list the player sees.
+    int rivi(const QString &vastaus) const { return int(tunti.nakyma().vastaukset.indexOf(vastaus)); }
+
+    TestiPeli t;
+    Peli &p = *t;
+    Oppitunti tunti{p};
+    int ikkunoita = 0;
+    int suljettuja = 0;
+};
+
+TEST_F(Tunti, OveltaPaaseeSisaanViidestaYliNeljaantoistaYli)
+{
+    struct Tapaus
+    {
+        double aika;
+        int luokka;
+        bool aukeaa;
+    } tapaukset[] = {
+        {klo(8, 55), 101, true},  // five to nine: the 9 o'clock lesson
+        {klo(9, 9), 101, true},   // nine past
+        {klo(9, 14, 58), 101, true},
+        {klo(8, 52), 101, false}, // the clock plus five is still in the break
+        {klo(9, 15), 101, false}, // a quarter past: too late
+        {klo(8, 57), 102, false}, // not this lesson's classroom
+        {klo(7, 56), 102, true},  // Monday 8 o'clock: history in 102
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(c.aika * 24).arg(c.luokka)));
+        TestiPeli t2;
+        Peli &q = *t2;
+        LataaKarttaIkkuna(q);
+        Oppitunti o(q);
+        VapautaTauot(q);
+        q.paiva = 1;
+        q.aika = c.aika;
+        EXPECT_EQ(q.kohtaukset.avaa(KohtausId::Oppitunti, c.luokka), c.aukeaa);
+        EXPECT_EQ(q.huone, c.aukeaa ? c.luokka : 0);
+        EXPECT_EQ(q.kohtaukset.karttaNakyvissa(), !c.aukeaa);
+    }
+}
+
+TEST_F(Tunti, SisaanmenoKirjoittaaKarttaanJaAvaaIkkunanPuolenSekunninPaasta)
+{
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    EXPECT_TRUE(t.nakyma.kartta) << "the map shows its message for a moment";
+    EXPECT_EQ(ikkunoita, 0);
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    EXPECT_EQ(ikkunoita, 1);
+    EXPECT_FALSE(t.nakyma.kartta);
+    EXPECT_EQ(tunti.nakyma().otsikko, QStringLiteral("Oppitunti: kotitalous (Hiltunen)"));
+    EXPECT_EQ(tunti.nakyma().opettajanKuvake, 400 + AnnaOpettajanIndeksi(p, QStringLiteral("Hiltunen")));
+    EXPECT_FALSE(p.tilarivi.kelloNakyvissa);
+    EXPECT_TRUE(p.Paivitys) << "the clock runs in a lesson";
+    EXPECT_FALSE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101)) << "one lesson at a time";
+}
+
+TEST_F(Tunti, LuokkaKaveleeSisaanJaSkriptiAlkaaKunKaikkiPaitsiYksiIstuvat)
+{
+    p.korvatutResurssit[QStringLiteral(":/data/12")] = skripti({QStringLiteral("0s!Huomenta."), QStringLiteral("0#!")});
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    // Twelve were in the room before the player: they sit at once. Nothing starts yet.
+    for (int i = 1; i <= 12; ++i) {
+        p.hahmot[i].huone = 101;
+        p.hahmot[i].luokkax = -5;
+    }
+    t.aikataulu.etene(10 * Oppitunti::AnimaatioMs);
+    EXPECT_FALSE(tunti.kaynnissa());
+    EXPECT_EQ(p.hahmot[2].luokkax, 28 + 40 * 2 + 4);
+    EXPECT_EQ(p.hahmot[2].luokkay, 111 - 26) << "even numbers in the front row";
+    EXPECT_EQ(p.hahmot[7].luokkay, 166 - 26) << "odd numbers behind";
+    // The thirteenth walks in from the doorway: down to his aisle, left, up into his seat.
+    p.hahmot[13].huone = 101;
+    p.hahmot[13].luokkax = Oppitunti::OvelleX;
+    p.hahmot[13].luokkay = Oppitunti::OvelleY;
+    t.aikataulu.etene(Oppitunti::AnimaatioMs);
+    EXPECT_EQ(p.hahmot[13].luokkay, Oppitunti::OvelleY + 4);
+    EXPECT_EQ(tunti.nakyma().suunta[13], 4);
+    int kehyksia = 1;
+    while (!tunti.kaynnissa() && kehyksia < 500) {
+        t.aikataulu.etene(Oppitunti::AnimaatioMs);
+        ++kehyksia;
+    }
+    EXPECT_TRUE(tunti.kaynnissa());
+    EXPECT_EQ(p.hahmot[13].luokkax, 28 + 40 * 6 + 4);
+    EXPECT_EQ(p.hahmot[13].luokkay, 166 - 26);
+    EXPECT_GT(tunti.nakyma().omax, 32) << "the player may still be walking";
+    EXPECT_EQ(viimeinen(), QStringLiteral("Opettaja: Huomenta."));
+}
+
+TEST_F(Tunti, SkriptiKulkeeAlastaNuolellaJaLoppuuVarttiaVaille)
+{
+    tunnilla({QStringLiteral("0s!Tervetuloa."), QStringLiteral("0o!0"), QStringLiteral("3s!Vain muunnelmassa kolme."),
+              QStringLiteral("0m!Ketkä muka?"), QStringLiteral("0x!Shakki"), QStringLiteral("0#!0")});
+    EXPECT_EQ(tunti.paiva(), 1);
+    EXPECT_EQ(tunti.tunti(), 2);
+    EXPECT_EQ(viimeinen(), QStringLiteral("Opettaja: Tervetuloa."));
+    EXPECT_TRUE(tunti.nakyma().odottaa);
+    // The arrow blinks while the lesson waits; nothing moves on without the player.
+    const bool nuoli = tunti.nakyma().nuoliValkoinen;
+    t.aikataulu.etene(Oppitunti::VilkkuMs);
+    EXPECT_NE(tunti.nakyma().nuoliValkoinen, nuoli);
+    t.aikataulu.etene(10000);
+    EXPECT_EQ(puheet().size(), 1);
+
+    tunti.jatka();
+    eteenpain();
+    // A remark comes from a pupil of this lesson whose intelligence is below 10.
+    const QString huomautus = viimeinen();
+    ASSERT_TRUE(huomautus.endsWith(QStringLiteral(": Ketkä muka?"))) << qPrintable(huomautus);
+    const int puhuja = AnnaHahmonIndeksi(p, huomautus.left(huomautus.indexOf(QLatin1Char(':'))));
+    ASSERT_GE(puhuja, 1);
+    EXPECT_LT(p.hahmot[puhuja].alykkyys, 10);
+    EXPECT_EQ(puheet().contains(QStringLiteral("Opettaja: Vain muunnelmassa kolme.")), tunti.muunnelma() == 3);
+
+    // An unknown activity is passed over; "0#!0" ends the lesson like "0#!".
+    p.aika = klo(9, 12, 30);
+    tunti.jatka();
+    eteenpain();
+    EXPECT_FALSE(tunti.auki());
+    EXPECT_EQ(suljettuja, 1);
+    EXPECT_FALSE(p.kohtaukset.auki(KohtausId::Oppitunti));
+    EXPECT_TRUE(t.nakyma.kartta);
+    EXPECT_EQ(p.huone, 0);
+    EXPECT_TRUE(p.tilarivi.kelloNakyvissa);
+    EXPECT_EQ(Aika::tunti(p.aika), 9);
+    EXPECT_EQ(Aika::minuutti(p.aika), 45);
+    EXPECT_EQ(Aika::sekunti(p.aika), 30);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        EXPECT_EQ(p.hahmot[i].huone, 601) << "every pupil leaves the room";
+}
+
+TEST_F(Tunti, KysymyksenVastaukset)
+{
+    // Questions without "&" always go to the player.
+    const QString k = QStringLiteral("0k!Mikä on sähkövirran yksikkö?|ampeeri|voltti|Watti|ähky| ");
+    tunnilla({k, k, k, k, QStringLiteral("0#!")});
+    // 1. The right answer, said in time.
+    EXPECT_EQ(viimeinen(), QStringLiteral("Opettaja: Mikä on sähkövirran yksikkö?"));
+    EXPECT_FALSE(tunti.nakyma().odottaa) << "the question to the player does not wait for Down";
+    EXPECT_EQ(tunti.nakyma().vastaukset,
+              QStringList({QStringLiteral("(valitse vastaus)"), QStringLiteral("Watti"), QStringLiteral("ampeeri"),
+                           QStringLiteral("voltti"), QStringLiteral("ähky")}))
+        << "sorted by character codes";
+    EXPECT_EQ(tunti.oikeavastaus(), QStringLiteral("ampeeri"));
+    EXPECT_EQ(tiedot().kysytty, 1);
+    t.aikataulu.etene(1000);
+    EXPECT_TRUE(tunti.nakyma().aikaNakyvissa);
+    EXPECT_EQ(tunti.nakyma().aikaa, 19);
+    tunti.sanoVastaus(); // "(valitse vastaus)" says nothing
+    EXPECT_TRUE(tunti.nakyma().vastausKaytossa);
+    tunti.valitse(rivi(QStringLiteral("ampeeri")));
+    tunti.sanoVastaus();
+    EXPECT_EQ(viimeinen(), QStringLiteral("Eetu Talvio: ampeeri"));
+    EXPECT_FALSE(tunti.nakyma().vastausKaytossa);
+    // The countdown stops on its next tick; the answer waits for the player to read it, however
+    // long that takes.
+    t.aikataulu.etene(30000);
+    EXPECT_FALSE(tunti.nakyma().aikaNakyvissa);
+    EXPECT_EQ(tiedot().osumia, 0);
+    tunti.jatka();
+    eteenpain();
+    EXPECT_EQ(tiedot().osumia, 1);
+    const QString kehu = viimeinen();
+    bool kehuttu = false;
+    for (int n = 201; n <= 210; ++n)
+        kehuttu = kehuttu || kehu == QStringLiteral("Opettaja: ") + Merkkijono(n).replace(QLatin1Char('&'), QStringLiteral("Eetu Talvio"));
+    EXPECT_TRUE(kehuttu) << qPrintable(kehu);
+
+    // 2. A wrong answer; the list is closed once said, so a later pick is not what is judged.
+    tunti.jatka();
+    eteenpain();
+    tunti.valitse(rivi(QStringLiteral("voltti")));
+    tunti.sanoVastaus();
+    tunti.valitse(rivi(QStringLiteral("ampeeri")));
+    tunti.jatka();
+    eteenpain();
+    EXPECT_EQ(tiedot().vaarin, 1);
+    EXPECT_EQ(tiedot().osumia, 1);
+
+    // 3. An answer picked but never said: time runs out at 20 seconds.
+    tunti.jatka();
+    eteenpain();
+    tunti.valitse(rivi(QStringLiteral("ampeeri")));
+    t.aikataulu.etene(19000);
+    EXPECT_TRUE(tunti.venaa());
+    t.aikataulu.etene(1000);
+    EXPECT_FALSE(tunti.nakyma().vastausKaytossa);
+    const QString enTieda = viimeinen();
+    bool omaSana = false;
+    for (int n = 236; n <= 240; ++n)
+        omaSana = omaSana || enTieda == QStringLiteral("Eetu Talvio: ") + Merkkijono(n);
+    EXPECT_TRUE(omaSana) << qPrintable(enTieda);
+    tunti.jatka();
+    eteenpain();
+    EXPECT_EQ(tiedot().vaarin, 2);
+    EXPECT_EQ(tiedot().osumia, 1);
+    bool nuhdeltu = false;
+    for (int n = 231; n <= 235; ++n)
+        nuhdeltu = nuhdeltu || viimeinen() == QStringLiteral("Opettaja: ") + Merkkijono(n).replace(QLatin1Char('&'), QStringLiteral("Eetu Talvio"));
+    EXPECT_TRUE(nuhdeltu) << qPrintable(viimeinen());
+
+    // 4. Said at the last second: it counts.
+    tunti.jatka();
+    eteenpain();
+    t.aikataulu.etene(19000);
+    ASSERT_EQ(tunti.nakyma().aikaa, 1);
+    tunti.valitse(rivi(QStringLiteral("ampeeri")));
+    tunti.sanoVastaus();
+    t.aikataulu.etene(2000);
+    tunti.jatka();
+    eteenpain();
+    EXPECT_EQ(tiedot().osumia, 2);
+    EXPECT_EQ(tiedot().kysytty, 4);
+    EXPECT_EQ(tiedot().vaarin, 2);
+}
+
+TEST_F(Tunti, LuokkakaverinVastausAlykkyydenMukaan)
+{
+    // Only pupil 4 (made as clever as 19) and pupil 1 (2) are in the room, one at a time.
+    for (const auto &[alykkyys, odotus] : {std::pair{19, 0.925}, std::pair{2, 0.2875}}) {
+        TestiPeli t2;
+        Peli &q = *t2;
+        LataaKarttaIkkuna(q);
+        Oppitunti o(q);
+        VapautaTauot(q);
+        q.paiva = 1;
+        q.aika = klo(8, 57);
+        q.Rnd.siemen(7);
+        for (int i = 1; i <= q.hahmoja; ++i)
+            q.hahmot[i].huone = 0;
+        q.hahmoja = 2; // the script starts with one seated
+        q.hahmot[1].alykkyys = alykkyys;
+        q.hahmot[2].huone = 0;
+        // A script holds at most 500 lines: five lessons of 450 questions each.
+        QStringList rivit;
+        for (int i = 0; i < 450; ++i)
+            rivit << QStringLiteral("0k!Paljonko on & kertaa kaksi?|oikea|vaara1|vaara2|vaara3|");
+        rivit << QStringLiteral("0#!");
+        q.korvatutResurssit[QStringLiteral(":/data/12")] = skripti(rivit);
+        int kavereille = 0;
+        int oikein = 0;
+        int kysytty = 0;
+        const QString nimi = AnnaHahmonNimi(q, 1);
+        for (int kerta = 0; kerta < 5; ++kerta) {
+            q.aika = klo(8, 57);
+            q.hahmot[1].huone = 0;
+            ASSERT_TRUE(q.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+            t2.aikataulu.etene(Oppitunti::SiirtymaMs);
+            q.hahmot[1].huone = 101;
+            q.hahmot[1].luokkax = -5;
+            t2.aikataulu.etene(Oppitunti::AnimaatioMs + 2);
+            ASSERT_TRUE(o.kaynnissa());
+            while (o.auki()) {
+                if (o.venaa()) // the player lets his own questions pass
+                    t2.aikataulu.etene(21000);
+                const QString viime = o.nakyma().puheet.section(QStringLiteral("\n\n"), -2, -2);
+                if (viime.startsWith(nimi + QStringLiteral(": "))) {
+                    ++kavereille;
+                    oikein += viime.endsWith(QStringLiteral(" oikea"));
+                }
+                o.jatka();
+                t2.aikataulu.etene(5);
+                q.aika = klo(9, 5); // the lesson's minutes go on for ever here
+            }
+            kysytty += q.arvosanat(1, 2).kysytty;
+        }
+        ASSERT_GT(kavereille, 700);
+        EXPECT_NEAR(double(oikein) / kavereille, odotus, 0.05) << alykkyys;
+        // 6 in 10 questions go to the player.
+        EXPECT_NEAR(kysytty / 2250.0, 0.6, 0.03);
+    }
+}
+
+TEST_F(Tunti, SkriptiOdottaaTaukoaJaJatkaaOmassaLuokassaan)
+{
+    tunnilla({QStringLiteral("0s!Yksi."), QStringLiteral("0m!Kaksi."), QStringLiteral("0s!Kolme."), QStringLiteral("0#!")});
+    // At 41 past the lesson's minutes are over: the step that follows waits.
+    p.aika = klo(9, 41);
+    tunti.jatka();
+    t.aikataulu.etene(10000);
+    EXPECT_EQ(puheet().size(), 1);
+    EXPECT_EQ(tunti.rivinro(), 1);
+    // At 9:55 the 10 o'clock lesson's minutes begin (another classroom); the script goes on with
+    // a remark from its own class, still in 101.
+    p.aika = klo(9, 55);
+    t.aikataulu.etene(Oppitunti::OdotusMs);
+    ASSERT_EQ(puheet().size(), 2);
+    const QString h = viimeinen();
+    const int puhuja = AnnaHahmonIndeksi(p, h.left(h.indexOf(QLatin1Char(':'))));
+    ASSERT_GE(puhuja, 1) << qPrintable(h);
+    EXPECT_EQ(p.hahmot[puhuja].huone, 101);
+    EXPECT_EQ(tunti.tunti(), 2) << "the record stays the 9 o'clock lesson's";
+}
+
+TEST_F(Tunti, KukaanEiKelpaaHuomauttajaksiTaiVastaajaksi)
+{
+    // Only clever pupils in class: the remark is skipped; a question with "&" goes to the player.
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].alykkyys = 15;
+    tunnilla({QStringLiteral("0m!Tylsää."), QStringLiteral("0s!Jatketaan."), QStringLiteral("0#!")});
+    EXPECT_EQ(puheet(), QStringList{QStringLiteral("Opettaja: Jatketaan.")});
+
+    tunti.lopeta();
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    p.aika = klo(8, 57);
+    // Nobody of the class in the room (the script was started by hand): the question is the player's.
+    p.korvatutResurssit[QStringLiteral(":/data/12")] =
+        skripti({QStringLiteral("0k!Mitä &, tiedät?|a|b|c|d|"), QStringLiteral("0#!")});
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    tunti.askel(); // as the animation would once the class sat
+    EXPECT_TRUE(tunti.venaa());
+    EXPECT_EQ(viimeinen(), QStringLiteral("Opettaja: Mitä Eetu Talvio, tiedät?"));
+}
+
+TEST_F(Tunti, KorjauksetLopettamattomatTunnit)
+{
+    // A script without an end line ends after its last line, as if it had one.
+    tunnilla({QStringLiteral("0s!Ainoa rivi.")});
+    tunti.jatka();
+    eteenpain();
+    EXPECT_FALSE(tunti.auki());
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    // A lesson left in the middle (a new game, an ending) does not leave its line behind: the
+    // next lesson starts its own script from line 1.
+    p.aika = klo(8, 57);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    tunnilla({QStringLiteral("0s!Eka."), QStringLiteral("0s!Toka."), QStringLiteral("0#!")});
+    tunti.jatka();
+    eteenpain();
+    ASSERT_EQ(tunti.rivinro(), 2);
+    p.kohtaukset.suljeKaikki();
+    EXPECT_FALSE(tunti.auki());
+    p.aika = klo(8, 57);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    tunnilla({QStringLiteral("0s!Eka."), QStringLiteral("0s!Toka."), QStringLiteral("0#!")});
+    EXPECT_EQ(puheet(), QStringList{QStringLiteral("Opettaja: Eka.")});
+    EXPECT_EQ(tunti.rivinro(), 1);
+
+    // A script that cannot be read is reported and the lesson ends, the game goes on.
+    tunti.lopeta();
+    p.aika = klo(8, 57);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    p.korvatutResurssit[QStringLiteral(":/data/12")] = QByteArray();
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    for (int i = 1; i <= 14; ++i) {
+        p.hahmot[i].huone = 101;
+        p.hahmot[i].luokkax = -5;
+    }
+    t.aikataulu.etene(Oppitunti::AnimaatioMs + 2);
+    EXPECT_FALSE(tunti.auki());
+    EXPECT_FALSE(t.dialogit.naytetyt.empty());
+}
+
+TEST_F(Tunti, PaivanLoppuSulkeeAvoimenTunnin)
+{
+    // The game flow on top: the 15 o'clock lesson still open at 15:46.
+    Kulku kulku(p);
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    p.arvosanat(1, 7).kysytty = 3;
+    p.paiva = 1;
+    p.aika = klo(14, 57);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    p.korvatutResurssit[QStringLiteral(":/data/17")] = skripti({QStringLiteral("0s!Ikuinen tunti."), QStringLiteral("0#!")});
+    const int luokka = AnnaLuokka(p, klo(15, 2));
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, luokka));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    EXPECT_TRUE(tunti.auki());
+    p.aika = klo(15, 45, 58);
+    t.aikataulu.etene(500);
+    EXPECT_FALSE(tunti.auki()) << "the lesson ended before the day did";
+    EXPECT_EQ(p.paiva, 1);
+    EXPECT_EQ(Aika::minuutti(p.aika), 45);
+    EXPECT_TRUE(t.nakyma.kartta);
+    // A minute later on the map the day changes as usual.
+    t.aikataulu.etene(31000);
+    EXPECT_EQ(p.paiva, 2);
+    EXPECT_TRUE(p.paivatieto);
+
+    // A new game starts an empty week.
+    p.arvosanat(1, 7).pisteet = 7.5f;
+    p.lunttikaveri = 3;
+    kulku.uusiPeli(0);
+    EXPECT_EQ(p.arvosanat(1, 7).kysytty, 0);
+    EXPECT_EQ(p.arvosanat(1, 7).pisteet, 0.0f);
+    EXPECT_EQ(p.lunttikaveri, 0);
+}
+
+} // namespace
