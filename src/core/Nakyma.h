@@ -92,4 +92,6 @@ public:
     virtual void eteen() = 0;
     // The map window's unload: stores the settings and the high-score list.
     virtual void tallennaLopuksi() = 0;
+    // Shift+F12 on the map: the code console (only with its word on the command line).
+    virtual void koodiMoodi() {}
 };

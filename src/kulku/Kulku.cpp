@@ -8,6 +8,7 @@
 #include "core/Haut.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "kulku/Koodit.h"
 #include "kulku/Tikki.h"
 #include "map/Kavely.h"
 #include "map/Liike.h"
@@ -517,4 +518,9 @@ void Kulku::tallennaLopuksi()
     Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
     vaihe(p, 1, [&] { tallennaAsetukset(p); });
     vaihe(p, 2, [&] { p.enkat.Tallenna(QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"))); });
+}
+
+void Kulku::koodiMoodi()
+{
+    KoodiMoodi(p, *this);
 }

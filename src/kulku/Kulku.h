@@ -41,6 +41,7 @@ public:
     void pysaytaTaiJatka() override;
     void eteen() override;
     void tallennaLopuksi() override;
+    void koodiMoodi() override;
 
     // One pass of the frame loop: the player's step, drawing, places, the pupil panel.
     void kehys();

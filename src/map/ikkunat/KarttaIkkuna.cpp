@@ -338,8 +338,8 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto)
     Proseduuri pr(p, "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)");
     if (koodi == 123 && vaihto)
         vaihe(p, 1, [&] {
-            if (koodikonsoli)
-                koodikonsoli();
+            if (kulku_)
+                kulku_->koodiMoodi();
         });
     if (koodi == 46)
         vaihe(p, 2, [&] {
