@@ -422,6 +422,10 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         {"huone 500", muuta(oppilas + 14 * 2 + 8, le16(500)),
          vioittunut + QStringLiteral("oppilaan 3 tiedot")},
         {"pelinumero 0", muuta(4, le32(0)), vioittunut + QStringLiteral("pelin numero 0")},
+        // On the map, but inside a wall of the floor picture.
+        {"Eetu seinän sisällä", muuta(18, le16(1) + le16(20) + le16(20)), vioittunut + QStringLiteral("Eetun paikka")},
+        {"oppilas seinän sisällä", muuta(oppilas, le16(1) + le16(20) + le16(20) + le16(4) + le16(0)),
+         vioittunut + QStringLiteral("oppilaan 1 tiedot")},
     };
     for (const auto &c : tapaukset) {
         SCOPED_TRACE(c.nimi);

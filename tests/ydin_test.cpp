@@ -175,6 +175,14 @@ TEST(Haut, LukujarjestyksenTietorivi)
     p.aika = Aika::hms(12, 10, 0);
     EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä ruokatunti. 5 minuutin kuluttua "
                                                    "sinulla on ruokatunti."));
+    // A free slot reads as a free period in both halves, not as an empty subject.
+    p.lukujarjestys(1, 3) = 0;
+    p.aika = Aika::hms(9, 56, 0);
+    EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä välitunti. 5 minuutin kuluttua "
+                                                   "sinulla on hyppytunti."));
+    p.aika = Aika::hms(10, 20, 0);
+    EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä hyppytunti. 5 minuutin kuluttua "
+                                                   "sinulla on hyppytunti."));
 }
 
 TEST(Virheraportti, RaportoiJaJatkaa)

@@ -227,6 +227,14 @@ void Kulku::uusiPeli(int tapa)
     vaihe(p, 11, [&] {
         p.suunta = 2;
         p.kerros = 1;
+        p.huone = 0;
+        p.paikkapaneeli = Paikkapaneeli{};
+        // Every pupil starts as on the first morning of a run, wherever an earlier game left him.
+        if (!hahmojenAlkuOtettu_) {
+            hahmojenAlku_ = p.hahmot;
+            hahmojenAlkuOtettu_ = true;
+        }
+        p.hahmot = hahmojenAlku_;
         AlustaHahmojenKuvat(p);
         lataus(165);
         lataus(170);
@@ -462,6 +470,8 @@ void Kulku::eteen()
         return;
     eteenKartalla_ = p.kohtaukset.karttaNakyvissa();
     eteenTikkeja_ = 0;
+    if (p.nakyma)
+        p.nakyma->naytaEteen(true);
     // Runs in pieces, one a frame, so that the player sees the school hurry along and input
     // and drawing go on in between.
     eteenAj_->kerran(0);
@@ -469,6 +479,8 @@ void Kulku::eteen()
 
 void Kulku::lopetaEteen()
 {
+    if (eteenTikkeja_ >= 0 && p.nakyma)
+        p.nakyma->naytaEteen(false);
     eteenTikkeja_ = -1;
     eteenAj_->pysayta();
 }
@@ -501,7 +513,8 @@ void Kulku::eteenAskel()
             eteenTikkeja_ = 0;
         vaihe(p, 1, [&] { PiirraKartta(p, 0); });
     } else {
-        if (HahmojaHuoneessa(p, p.huone) >= p.hahmoja) {
+        // Until the class is in, or the lesson's minutes are over (a class that never fills).
+        if (HahmojaHuoneessa(p, p.huone) >= p.hahmoja || AnnaLuokka(p, Aika::lisaa(p.aika, 300)) < 99) {
             lopetaEteen();
             return;
         }

@@ -4,6 +4,7 @@
 #include "core/Tilarivi.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "map/Kavely.h"
 #include "map/Piirto.h"
 
 #include <QDir>
@@ -349,7 +350,25 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
     for (int k = 1; k <= 2; ++k)
         kerrokset[std::size_t(k - 1)] = p.karttakuvat.pohja[k].size();
     Pelitallenne s;
-    const QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    // Whoever stands on the map stands on its floor: not in a wall, not in a room's furniture.
+    if (virhe.isEmpty()) {
+        // Judged on the floor as loaded, without the figures drawn on it.
+        auto lattialla = [&](int kerros, int x, int y) {
+            const QImage &pohja = p.karttakuvat.pohja[kerros];
+            if (pohja.isNull())
+                return true; // no picture to judge by
+            const QPoint keski(x + 16, y + 16);
+            return pohja.rect().contains(keski) && OnKavelyvari(p, pohja.pixel(keski));
+        };
+        if (!lattialla(s.kerros, s.uusix, s.UusiY))
+            virhe = vioittunut(QStringLiteral("Eetun paikka (%1, %2) ei ole käytävällä").arg(s.uusix).arg(s.UusiY));
+        for (std::size_t i = 0; virhe.isEmpty() && i < s.oppilaat.size(); ++i) {
+            const Pelitallenne::Oppilas &o = s.oppilaat[i];
+            if (o.huone == 0 && !lattialla(o.kerros, o.x, o.y))
+                virhe = vioittunut(QStringLiteral("oppilaan %1 tiedot").arg(i + 1));
+        }
+    }
     if (!virhe.isEmpty()) {
         p.dialogit.viesti(virhe, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;

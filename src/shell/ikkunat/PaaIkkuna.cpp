@@ -339,8 +339,8 @@ void PaaIkkuna::teeTilarivi()
     iAikaV->installEventFilter(this);
     rivi->addWidget(iAikaV);
     iEteen = uusiLabel(QStringLiteral("iEteen"), false);
-    const QPixmap eteen = lataaKuva({QStringLiteral(":/icon/eteen"), QStringLiteral(":/bitmap/eteen")});
-    iEteen->setPixmap(eteen.isNull() ? piirrettyKuvake(0) : eteen);
+    // The fast-forward arrows are drawn.
+    iEteen->setPixmap(piirrettyKuvake(0));
     iEteen->setToolTip(QStringLiteral("Nopeuta peliä"));
     iEteen->setCursor(kasiKursori());
     iEteen->installEventFilter(this);
@@ -360,7 +360,7 @@ void PaaIkkuna::teeTilarivi()
     rivi->addWidget(lValit);
     rivi->addStretch(1);
     logo = uusiLabel(QStringLiteral("logo"), false);
-    const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo"), QStringLiteral(":/bitmap/logo")});
+    const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo")});
     if (logokuva.isNull()) {
         QFont f = font();
         f.setBold(true);
@@ -415,8 +415,10 @@ QMdiSubWindow *PaaIkkuna::asetaKartta(QWidget *kartta)
     if (kartta->objectName().isEmpty())
         kartta->setObjectName(QStringLiteral("fmain"));
     asetaTagi(kartta, QStringLiteral("nounload"));
-    QMdiSubWindow *kehys = alue_->addSubWindow(
-        kartta, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    // The map has no minimise button: a minimised map could not be found again while the
+    // clock runs on.
+    QMdiSubWindow *kehys
+        = alue_->addSubWindow(kartta, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     kehys->hide();
     return kehys;
 }
@@ -503,6 +505,8 @@ void PaaIkkuna::AktivoiPaaIkkuna()
         auto *sub = kartta_ ? qobject_cast<QMdiSubWindow *>(kartta_->parentWidget()) : nullptr;
         if (!sub || !sub->isVisible())
             throw AjoVirhe(Virhenro::Yleinen, "Piilotettua ikkunaa ei voi aktivoida");
+        if (sub->isMinimized())
+            sub->showNormal();
         alue_->setActiveSubWindow(sub);
         sub->raise();
     });
@@ -782,9 +786,7 @@ void PaaIkkuna::eteenNapautettu()
 {
     if (!p_.Paivitys || !komennot_)
         return;
-    iEteen->setCursor(Qt::WaitCursor);
     komennot_->eteen();
-    iEteen->setCursor(kasiKursori());
 }
 
 bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
@@ -858,6 +860,17 @@ void PaaIkkuna::naytaKarttaIkkuna(bool nakyvissa)
     } else {
         kartta_->parentWidget()->hide();
     }
+}
+
+void PaaIkkuna::naytaEteen(bool kaynnissa)
+{
+    if (kaynnissa == eteenKursori_)
+        return;
+    eteenKursori_ = kaynnissa;
+    if (kaynnissa)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 bool PaaIkkuna::lataaPeli()

@@ -89,6 +89,7 @@ public:
     void paivitaTilarivi() override;
     void naytaKarttaIkkuna(bool nakyvissa) override;
     bool lataaPeli() override;
+    void naytaEteen(bool kaynnissa) override;
     void lataus(int leveys) override;
     void lopeta() override;
     void naytaPysaytys(bool pysaytetty) override;
@@ -122,6 +123,7 @@ private:
     QPointer<Lataus> lataus_;
     QPointer<QWidget> lukujarjestys_;
     QPointer<QWidget> huonoLoppu_;
+    bool eteenKursori_ = false;
     QSet<QString> kytketyt_;
     QList<QAction *> ikkunalista_;
     bool lopetettu_ = false;
