@@ -2,6 +2,7 @@
 #include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
+#include "ending/ikkunat/Loppukohtaukset.h"
 #include "info/ikkunat/Tietoikkunat.h"
 #include "lessons/Oppitunti.h"
 #include "lessons/ikkunat/OppituntiIkkuna.h"
@@ -101,6 +102,8 @@ int main(int argc, char **argv)
     // The scenes. The lesson (fot) opens from the classroom doors.
     Oppitunti oppitunti(peli);
     KytkeOppitunti(peli, oppitunti, paa);
+    // The end of the week: the report-card ceremony and the good ending.
+    Loppukohtaukset loput(peli, paa, &paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa, &paa);
