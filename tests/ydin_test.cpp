@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,14 @@ TEST(Rahat, MuutosSoittaaAanenJaYstavyysPysyyRajoissa)
     p.aanetPaalla = false;
     VaihdaRahat(p, 1);
     EXPECT_EQ(t.aanet.soitetut.size(), 3u) << "sounds off: money changes silently";
+
+    // At the ends of the range the purse saturates instead of overflowing.
+    p.rahat = std::numeric_limits<Valuutta>::max() - 1;
+    VaihdaRahat(p, 3);
+    EXPECT_EQ(p.rahat, std::numeric_limits<Valuutta>::max());
+    p.rahat = std::numeric_limits<Valuutta>::min() + 1;
+    VaihdaRahat(p, -3);
+    EXPECT_EQ(p.rahat, std::numeric_limits<Valuutta>::min());
 
     p.ystavyys[3] = 10;
     VaihdaYstavyys(p, 3, -100);

@@ -530,7 +530,16 @@ void Kulku::tallennaLopuksi()
 {
     Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
     vaihe(p, 1, [&] { tallennaAsetukset(p); });
-    vaihe(p, 2, [&] { p.enkat.Tallenna(QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"))); });
+    // A list that cannot be written is told plainly, as a game that cannot be saved is.
+    const QString enkat = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
+    try {
+        p.enkat.Tallenna(enkat);
+    } catch (const AjoVirhe &) {
+        p.dialogit.viesti(QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon\n")
+                              + QDir::toNativeSeparators(enkat)
+                              + QStringLiteral(".\nLevy voi olla täynnä tai kirjoitussuojattu."),
+                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+    }
 }
 
 void Kulku::koodiMoodi()

@@ -1,6 +1,7 @@
 #include "save/Tallennus.h"
 
 #include "core/Haut.h"
+#include "core/Levy.h"
 #include "core/Tilarivi.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
@@ -250,6 +251,9 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
         return vioittunut(QStringLiteral("suunta %1").arg(s.suunta));
     if (s.juoma < 0)
         return vioittunut(QStringLiteral("juoma %1").arg(s.juoma));
+    // A school week's purse: anything beyond a million euros is no game's money.
+    if (s.rahat > euroina(1000000) || s.rahat < -euroina(1000000))
+        return vioittunut(QStringLiteral("rahat"));
     if (s.lunttikaveri < 0 || s.lunttikaveri > hahmoja)
         return vioittunut(QStringLiteral("lunttikaveri %1").arg(s.lunttikaveri));
     for (int k = 0; k < 35; ++k) {
@@ -315,6 +319,8 @@ bool TallennaPeli(Peli &p, const QString &tiedosto)
         // The buffered bytes are flushed here: a flush that fails inside commit() would go
         // unnoticed and put a cut file in place of the old one.
         onnistui = f.write(tavut) == tavut.size() && f.flush() && f.commit();
+    if (onnistui)
+        SynkronoiKansio(tiedosto);
     if (!onnistui) {
         f.cancelWriting();
         QString teksti = QStringLiteral("Peliä ei voitu tallentaa tiedostoon\n")
@@ -337,7 +343,8 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a named pipe typed into the dialog would block the game for good.
+    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly)) {
         p.dialogit.viesti(QStringLiteral("Tiedostoa ei voitu lukea:\n") + QDir::toNativeSeparators(tiedosto),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;
