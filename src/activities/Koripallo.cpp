@@ -158,6 +158,9 @@ void Koripallo::nayta()
     // Activation: a fresh series with the ball in the player's hands. Done once when the
     // scene opens; the window's later activations (after its message boxes) change nothing.
     tila_ = Tila::Auki;
+    // The map behind the court shows the yard again in place of the message.
+    if (moodi_ == 0)
+        vaihe(p, 4, [&] { PaivitaNakyma(p); });
     heitot_ = 0;
     osumat_ = 0;
     heittaa_ = false;
