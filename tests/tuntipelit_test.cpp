@@ -9,6 +9,7 @@
 #include "core/Data.h"
 #include "core/Haut.h"
 #include "lessons/Oppitunti.h"
+#include "save/Tallennus.h"
 #include "tuki/TestiPeli.h"
 
 #include <QGuiApplication>
@@ -759,6 +760,15 @@ TEST_F(TuntiTesti, TiistainKoripallotestitOmiinTunteihinsa)
     EXPECT_FLOAT_EQ(p.arvosanat(2, 4).pisteet, 4);
     EXPECT_FLOAT_EQ(p.arvosanat(2, 2).pisteet, 0);
     EXPECT_FLOAT_EQ(p.arvosanat(2, 5).pisteet, 0);
+
+    // The hits are kept in a saved game like any lesson's result.
+    p.pelinumero = 7;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.ystavyys[i] = 10;
+    Pelitallenne luettu;
+    ASSERT_EQ(lueTallenne(tallenteenTavut(otaTallenne(p)), p.hahmoja, {}, luettu), QString());
+    EXPECT_FLOAT_EQ(luettu.arvosanat(2, 3).pisteet, 7);
+    EXPECT_FLOAT_EQ(luettu.arvosanat(2, 4).pisteet, 4);
 }
 
 TEST_F(TuntiTesti, PianoJaPiirrosTunnilleVaikkaKelloOnYliViidenKymmenenViiden)

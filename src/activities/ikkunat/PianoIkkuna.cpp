@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int Leveys = 476;
-constexpr int Korkeus = 330;
+constexpr int Korkeus = 314;
 constexpr int KuvaY = 8;
 constexpr int KoskettimetX = 14;
 constexpr int KoskettimetY = 152;
