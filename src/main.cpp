@@ -77,7 +77,8 @@ int main(int argc, char **argv)
     paa.kytke(QStringLiteral("mnuPohja"), [&] {
         if (!pohja) {
             pohja = new Pohjapiirros(peli);
-            paa.lisaaIkkuna(pohja);
+            // The floor plan has no minimise button.
+            paa.lisaaIkkuna(pohja)->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         }
         auto *kehys = qobject_cast<QMdiSubWindow *>(pohja->parentWidget());
         kehys->show();
