@@ -11,6 +11,7 @@
 #include "shell/ikkunat/QtDialogit.h"
 #include "tuki/TestiPeli.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -82,6 +83,8 @@ TEST_F(Alusta, QtnOmatDialogitPuhuvatSuomea)
     ASSERT_TRUE(napit);
     EXPECT_EQ(ilmanMerkkia(napit->button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Peruuta"));
     EXPECT_EQ(ilmanMerkkia(napit->button(QDialogButtonBox::Save)->text()), QStringLiteral("Tallenna"));
+
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Kansio"));
 
     // The detail columns fit their Finnish headings ("Koko", "Tyyppi", "Muokattu"...).
     sovitaSarakkeet(d);

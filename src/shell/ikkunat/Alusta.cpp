@@ -26,6 +26,9 @@ public:
             return QStringLiteral("Peruuta");
         if (k == QLatin1String("QInputDialog") && l == QLatin1String("Cancel"))
             return QStringLiteral("Peruuta");
+        // The file dialog's type column.
+        if (l == QLatin1String("Folder") && k.startsWith(QLatin1String("QAbstractFileIconProvider")))
+            return QStringLiteral("Kansio");
         return QString();
     }
 };
