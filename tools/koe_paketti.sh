@@ -10,7 +10,7 @@ trap 'rm -rf "$tyo"' EXIT
 (cd "$tyo" && cpack -G DEB --config "$rakennus/CPackConfig.cmake" -B "$tyo" >/dev/null)
 deb=$(ls "$tyo"/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}'
-raportti=$(lintian --no-tag-display-limit "$deb" || true)
+raportti=$(lintian --tag-display-limit 0 "$deb" || true)
 echo "$raportti"
 if grep -q '^E:' <<<"$raportti"; then
   echo "lintian: virheitä"
