@@ -17,7 +17,9 @@
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
+#include "shell/ikkunat/Alusta.h"
 #include "shell/ikkunat/Musat.h"
+#include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "shell/ikkunat/QtDialogit.h"
 
@@ -28,13 +30,22 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QFileInfo>
+#include <QIcon>
 #include <cmath>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // The settings come first: the scale is Qt's to apply as the application starts.
+    Asetukset asetukset;
+    ValmisteleSkaala(argc, argv, asetukset);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvakko"));
     QApplication::setOrganizationName(QStringLiteral("Tolvakko"));
+    AsennaSuomi(app);
+    // The player's face is the game's icon (as in the desktop's menu).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/301")));
 
     // --- Services
     QtAikataulu aikataulu;
@@ -42,10 +53,9 @@ int main(int argc, char **argv)
     AaniToisto aanet;
     MidiSoitinFs midi;
     MidiToisto midiToisto(midi);
-    Asetukset asetukset;
 
     Peli peli(aikataulu, dialogit, aanet, midi, asetukset);
-    peli.ohjelmakansio = QCoreApplication::applicationDirPath();
+    peli.ohjelmakansio = EtsiTiedostokansio(QCoreApplication::applicationDirPath());
     peli.datakansio = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(peli.datakansio);
     QStringList args = app.arguments();
@@ -127,6 +137,22 @@ int main(int argc, char **argv)
     paa.showMaximized();
     paa.activateWindow();
     paa.naytaAlkuvalikko();
+    // A start-up check (the package test): once the start menu is up, tell where the files
+    // were found and whether the floors' colours could be read from them, then end.
+    if (qEnvironmentVariableIsSet("TOLVAKKO_KAYNNISTYSKOE"))
+        QMetaObject::invokeMethod(
+            &app,
+            [&] {
+                std::printf("alkuvalikko %s\nkansio %s\nkerrosvarit %s\nohje %s\n",
+                            paa.alkuvalikko() && paa.alkuvalikko()->isVisible() ? "auki" : "kiinni",
+                            qPrintable(peli.ohjelmakansio), peli.VaaleanSininen != 0 ? "luettu" : "puuttuu",
+                            QFileInfo::exists(QDir(peli.ohjelmakansio).filePath(QStringLiteral("tvk.html")))
+                                ? "on"
+                                : "puuttuu");
+                std::fflush(stdout);
+                paa.lopetaHeti();
+            },
+            Qt::QueuedConnection);
     const int tulos = app.exec();
     // The map window goes before the flow it calls.
     delete kartta;

@@ -16,6 +16,7 @@
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
+#include "shell/ikkunat/OhjeIkkuna.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTextBrowser>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -544,8 +546,20 @@ bool NappaimistoK(int nappain, QWidget *ikkuna)
 
 void PaaIkkuna::NaytaOhje()
 {
-    const QString polku = QDir(p_.ohjelmakansio).filePath(QStringLiteral("tvk.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+    if (!ohje_) {
+        auto *ohje = new OhjeIkkuna(QDir(p_.ohjelmakansio).filePath(QStringLiteral("tvk.html")));
+        ohje_ = ohje;
+        QMdiSubWindow *kehys = lisaaIkkuna(ohje, false);
+        // Most of the main window's area, but never less than a readable page.
+        const QSize tila = alue_->viewport()->size();
+        kehys->resize(std::clamp(tila.width() * 3 / 5, std::min(560, tila.width()), tila.width()),
+                      std::clamp(tila.height() * 4 / 5, std::min(420, tila.height()), tila.height()));
+        kehys->move(std::max(0, (tila.width() - kehys->width()) / 2),
+                    std::max(0, (tila.height() - kehys->height()) / 2));
+    }
+    naytaIkkuna(ohje_);
+    if (auto *ohje = qobject_cast<OhjeIkkuna *>(ohje_.data()))
+        ohje->selain()->setFocus();
 }
 
 void PaaIkkuna::naytaLukujarjestys()
@@ -690,6 +704,10 @@ void PaaIkkuna::pysaytaTaiJatka()
 
 void PaaIkkuna::naytaPysaytys(bool pysaytetty)
 {
+    // The map view tells of the pause.
+    if (kartta_)
+        for (QWidget *w : kartta_->findChildren<QWidget *>(QStringLiteral("pKartta")))
+            w->update();
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
     if (pysaytetty) {
