@@ -121,10 +121,11 @@ TEST_F(Koodi, KoodienVaikutukset)
             EXPECT_EQ(kello(), c.kello);
         EXPECT_EQ(p.rahat, c.rahat);
         // The recorded scenes decline after recording: the console says it could not open them.
-        if (!c.tapahtuma.isEmpty())
+        if (!c.tapahtuma.isEmpty()) {
             EXPECT_TRUE(t.nakyma.tapahtumat.contains(c.tapahtuma));
-        else // the input box itself, and a message when refused
+        } else { // the input box itself, and a message when refused
             EXPECT_EQ(t.dialogit.naytetyt.size(), c.viesti ? 2u : 1u);
+        }
         EXPECT_EQ(p.pelinumero, Koodit::Merkitty);
     }
 }
