@@ -146,7 +146,7 @@ def lasi():
 
 
 def tarjotin():
-    """The lunch on its tray, beside the glass: 96 x 64 on the window's grey."""
+    """The lunch on its tray, beside the glass: drawn at 96 x 64, stored at 66 x 44."""
     W, H = 96, 64
     im = Image.new("RGBA", (W * K, H * K), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
@@ -171,7 +171,7 @@ def tarjotin():
     for dx in (-2, 0, 2):
         d.line(s(68 + dx, 33, 68 + dx, 38), fill=(170, 170, 180), width=K)
     d.rounded_rectangle(s(76.5, 32, 80, 44), radius=K, fill=(190, 190, 200))
-    tallenna(pienenna(im, W, H), "kuva", "tarjotin")
+    tallenna(pienenna(im, 66, 44), "kuva", "tarjotin")
 
 
 # ------------------------------------------------------------ the library computer
