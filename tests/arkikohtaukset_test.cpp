@@ -554,6 +554,8 @@ TEST_F(KoneTesti, KirjautuminenVaatiiSalasananTasmalleen)
         {QString(), false},
     };
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Tietokone, 0));
+    EXPECT_EQ(naytetty, 0) << "the window comes once the door's click is over";
+    etene(0);
     EXPECT_EQ(naytetty, 1);
     EXPECT_TRUE(kone.muistilappu());
     EXPECT_TRUE(kone.poisNakyvissa());

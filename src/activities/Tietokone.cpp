@@ -32,6 +32,11 @@ Tietokone::Tietokone(Peli &peli, const Oppitunti *tunti)
     , tunti_(tunti)
 {
     ajastin_ = p.aikataulu.uusiAjastin([this] { askel(); });
+    nayttaja_ = p.aikataulu.uusiAjastin([this] {
+        Proseduuri pr(p, "Private Sub Form_Activate()");
+        if (auki() && naytaIkkuna)
+            ::vaihe(p, 2, [&] { naytaIkkuna(); });
+    });
 
     Kohtaus k;
     k.kelloKay = true;
@@ -125,10 +130,9 @@ bool Tietokone::avaa(int tapa)
         toimi_ = Toimi::Kysyy;
     }
     ajastin_->kaynnista(AskelMs);
-    ::vaihe(p, 2, [&] {
-        if (naytaIkkuna)
-            naytaIkkuna();
-    });
+    // The map window takes the keys back when the library door's action returns: the
+    // computer comes up right after that, in front and with the keys.
+    nayttaja_->kerran(0);
     ilmoita();
     return true;
 }
@@ -198,6 +202,7 @@ void Tietokone::valmis()
     Proseduuri pr(p, "Private Sub Lopeta()");
     toimi_ = Toimi::Kiinni;
     ajastin_->pysayta();
+    nayttaja_->pysayta();
     ::vaihe(p, 1, [&] {
         if (suljeIkkuna)
             suljeIkkuna();
@@ -212,6 +217,7 @@ void Tietokone::sulje()
         return;
     toimi_ = Toimi::Kiinni;
     ajastin_->pysayta();
+    nayttaja_->pysayta();
     if (suljeIkkuna)
         suljeIkkuna();
 }

@@ -161,4 +161,5 @@ private:
     QPoint ruoka_;
 
     std::unique_ptr<Ajastin> ajastin_;
+    std::unique_ptr<Ajastin> nayttaja_; // shows the window once the door's click is over
 };
