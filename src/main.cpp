@@ -1,4 +1,5 @@
 // Tolvakko: the last school week of spring.
+#include "activities/ikkunat/Arkikohtaukset.h"
 #include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
@@ -101,6 +102,8 @@ int main(int argc, char **argv)
     // The scenes. The lesson (fot) opens from the classroom doors.
     Oppitunti oppitunti(peli);
     KytkeOppitunti(peli, oppitunti, paa);
+    // The opening story, the principal's office, lunch and the library computer.
+    Arkikohtaukset arkikohtaukset(peli, oppitunti, paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa, &paa);
