@@ -207,8 +207,10 @@ void Tietokone::valmis()
         if (suljeIkkuna)
             suljeIkkuna();
     });
-    // In the lesson this wakes the script up again.
+    // In the lesson this wakes the script up again, and its window takes the keys back.
     p.kohtaukset.suljettu(KohtausId::Tietokone);
+    if (tapa_ == 1)
+        p.kohtaukset.etualalle();
 }
 
 void Tietokone::sulje()
