@@ -1,6 +1,7 @@
 #include "activities/ikkunat/KansliaIkkuna.h"
 
 #include "activities/Kanslia.h"
+#include "activities/Kohtausaika.h"
 #include "activities/ikkunat/Kohtausikkuna.h"
 #include "core/Peli.h"
 #include "map/Hahmokuvat.h"
@@ -131,6 +132,9 @@ void KansliaIkkuna::puheLisattiin()
 
 void KansliaIkkuna::vierita()
 {
+    // Like the walk, the scroll stands while a box is open over the game.
+    if (KohtausSeisoo(p_))
+        return;
     vierityskohta_ += askel_;
     if (vierityskohta_ <= vieritysKohde_) {
         vierityskohta_ = vieritysKohde_;
