@@ -2,6 +2,7 @@
 #include "activities/ikkunat/KoripalloIkkuna.h"
 #include "activities/ikkunat/PianoIkkuna.h"
 #include "activities/ikkunat/PiirtoIkkuna.h"
+#include "activities/ikkunat/Arkikohtaukset.h"
 #include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
@@ -122,6 +123,8 @@ int main(int argc, char **argv)
     AsennaPiirto(peli, paa, oppitunti);
     // The end of the week: the report-card ceremony and the good ending.
     Loppukohtaukset loput(peli, paa, &paa);
+    // The opening story, the principal's office, lunch and the library computer.
+    Arkikohtaukset arkikohtaukset(peli, oppitunti, paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa, &paa);
