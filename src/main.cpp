@@ -1,8 +1,12 @@
 // Tolvakko: the last school week of spring.
 #include "activities/ikkunat/Arkikohtaukset.h"
+#include "activities/ikkunat/KoripalloIkkuna.h"
+#include "activities/ikkunat/PianoIkkuna.h"
+#include "activities/ikkunat/PiirtoIkkuna.h"
 #include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
+#include "ending/ikkunat/Loppukohtaukset.h"
 #include "info/ikkunat/Tietoikkunat.h"
 #include "lessons/Oppitunti.h"
 #include "lessons/ikkunat/OppituntiIkkuna.h"
@@ -14,7 +18,9 @@
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
+#include "shell/ikkunat/Alusta.h"
 #include "shell/ikkunat/Musat.h"
+#include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "shell/ikkunat/QtDialogit.h"
 
@@ -25,13 +31,22 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QFileInfo>
+#include <QIcon>
 #include <cmath>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // The settings come first: the scale is Qt's to apply as the application starts.
+    Asetukset asetukset;
+    ValmisteleSkaala(argc, argv, asetukset);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvakko"));
     QApplication::setOrganizationName(QStringLiteral("Tolvakko"));
+    AsennaSuomi(app);
+    // The player's face is the game's icon (as in the desktop's menu).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/301")));
 
     // --- Services
     QtAikataulu aikataulu;
@@ -39,10 +54,9 @@ int main(int argc, char **argv)
     AaniToisto aanet;
     MidiSoitinFs midi;
     MidiToisto midiToisto(midi);
-    Asetukset asetukset;
 
     Peli peli(aikataulu, dialogit, aanet, midi, asetukset);
-    peli.ohjelmakansio = QCoreApplication::applicationDirPath();
+    peli.ohjelmakansio = EtsiTiedostokansio(QCoreApplication::applicationDirPath());
     peli.datakansio = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(peli.datakansio);
     QStringList args = app.arguments();
@@ -74,7 +88,8 @@ int main(int argc, char **argv)
     paa.kytke(QStringLiteral("mnuPohja"), [&] {
         if (!pohja) {
             pohja = new Pohjapiirros(peli);
-            paa.lisaaIkkuna(pohja);
+            // The floor plan has no minimise button.
+            paa.lisaaIkkuna(pohja)->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         }
         auto *kehys = qobject_cast<QMdiSubWindow *>(pohja->parentWidget());
         kehys->show();
@@ -104,6 +119,12 @@ int main(int argc, char **argv)
     KytkeOppitunti(peli, oppitunti, paa);
     // The opening story, the principal's office, lunch and the library computer.
     Arkikohtaukset arkikohtaukset(peli, oppitunti, paa);
+    // The activities the lessons hand over to, and the basketball stand's practice.
+    AsennaKoripallo(peli, paa, oppitunti);
+    AsennaPiano(peli, paa, oppitunti);
+    AsennaPiirto(peli, paa, oppitunti);
+    // The end of the week: the report-card ceremony and the good ending.
+    Loppukohtaukset loput(peli, paa, &paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
     auto *tiedot = new Tietoikkunat(peli, paa, &paa);
@@ -119,6 +140,22 @@ int main(int argc, char **argv)
     paa.showMaximized();
     paa.activateWindow();
     paa.naytaAlkuvalikko();
+    // A start-up check (the package test): once the start menu is up, tell where the files
+    // were found and whether the floors' colours could be read from them, then end.
+    if (qEnvironmentVariableIsSet("TOLVAKKO_KAYNNISTYSKOE"))
+        QMetaObject::invokeMethod(
+            &app,
+            [&] {
+                std::printf("alkuvalikko %s\nkansio %s\nkerrosvarit %s\nohje %s\n",
+                            paa.alkuvalikko() && paa.alkuvalikko()->isVisible() ? "auki" : "kiinni",
+                            qPrintable(peli.ohjelmakansio), peli.VaaleanSininen != 0 ? "luettu" : "puuttuu",
+                            QFileInfo::exists(QDir(peli.ohjelmakansio).filePath(QStringLiteral("tvk.html")))
+                                ? "on"
+                                : "puuttuu");
+                std::fflush(stdout);
+                paa.lopetaHeti();
+            },
+            Qt::QueuedConnection);
     const int tulos = app.exec();
     // The map window goes before the flow it calls.
     delete kartta;

@@ -382,6 +382,28 @@ TEST_F(Musalista, AinoaKappaleAlkaaAlustaLoputtuaan)
     EXPECT_EQ(peli->nykyinenmusa, 2);
 }
 
+TEST_F(Musalista, SoimatontaKappalettaEiAvataJokaTikilla)
+{
+    // A piece whose length could not be measured (a broken file) is never started; with only
+    // such pieces on the list nothing is opened, tick after tick.
+    peli.midi.pituudet.erase(polku("b.mid"));
+    peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("b.mid"));
+    LataaMusat(*peli);
+    ASSERT_EQ(peli->musat[2].pituus, 0);
+    komennot();
+    valitse({false, true, false});
+    for (int i = 0; i < 5; ++i)
+        TarkistaMusiikki(*peli);
+    EXPECT_TRUE(komennot().isEmpty());
+    EXPECT_EQ(peli->nykyinenmusa, 0);
+    // With a playable one beside it, that one plays and the broken one is stepped over.
+    valitse({true, true, false});
+    TarkistaMusiikki(*peli);
+    EXPECT_EQ(peli->nykyinenmusa, 1);
+    SoitaSeuraava(*peli);
+    EXPECT_EQ(peli->nykyinenmusa, 1);
+}
+
 TEST_F(Musalista, SeuraavaJaEdellinenKiertavatSoittolistaa)
 {
     LataaMusat(*peli);
@@ -535,13 +557,12 @@ TEST(Musalista2, OikeaSoitinMittaaTiedostot)
               QStringLiteral("1500"));
     EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 0) << "measuring closes the alias";
 
-    // The first tick plays the first piece; when it is over the next one starts.
+    // The first tick plays the first piece; when it is over the next playable one starts (the
+    // broken piece is stepped over, not opened from disk again and again).
     TarkistaMusiikki(p);
     EXPECT_TRUE(soitin.soiko(QStringLiteral("musa")));
     soitin.renderoi(MidiSoitinFs::Taajuus * 2, nullptr);
     TarkistaMusiikki(p);
-    EXPECT_EQ(p.nykyinenmusa, 2);
-    TarkistaMusiikki(p); // the broken piece is over at once
     EXPECT_EQ(p.nykyinenmusa, 3);
     EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 1500);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -191,6 +192,30 @@ TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
     PeliEnkat l = uusi();
     l.Avaa(dialogit, tiedosto(), QString());
     EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
+}
+
+TEST_F(Enkat, NimettyPutkiEiJumitaAvausta)
+{
+    // Only a regular file is read: a pipe where the list lies is refused at once.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tiedosto()).constData(), 0600), 0);
+    PeliEnkat e = uusi();
+    EXPECT_THROW(e.Avaa(dialogit, tiedosto(), QString()), AjoVirhe);
+    EXPECT_EQ(e.HaeNimi(1), QString());
+}
+
+TEST(Asetukset, TallentamattomistaAsetuksistaKerrotaan)
+{
+    // The store's file cannot be written (its folder is a file): the player is told.
+    QTemporaryDir kansio;
+    QFile este(QDir(kansio.path()).filePath(QStringLiteral("tiedosto")));
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    TestiPeli t;
+    t.asetukset = std::make_unique<Asetukset>(QDir(kansio.path()).filePath(QStringLiteral("tiedosto/a.ini")));
+    Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, *t.asetukset);
+    tallennaAsetukset(p);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Asetuksia ei voitu tallentaa.")));
 }
 
 TEST(EnkatPelissa, LataaDataAvaaListanDatakansiosta)

@@ -154,6 +154,30 @@ TEST_F(KulkuTesti, UusiPeliAsettaaPelinJaNayttaaPaivanOhjelman)
     EXPECT_NEAR(p.Hidaste, 1000, 60) << "the pacing settles at 40 frames a half second";
 }
 
+TEST_F(KulkuTesti, UusiPeliLoppuneenJalkeenAlkaaPuhtaalta)
+{
+    // A game lost in the middle of a lesson: pupils in their classroom, the place panel up.
+    uusiPeliKaynnissa();
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        p.hahmot[i].huone = 102;
+        p.hahmot[i].x = 100 + i;
+    }
+    p.paikkapaneeli.otsikko = QStringLiteral("Luokka 102");
+    p.paikkapaneeli.nakyvissa = true;
+    p.huone = 102;
+    kulku.uusiPeli(0);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        EXPECT_EQ(p.hahmot[i].huone, 0) << i;
+    EXPECT_EQ(p.huone, 0);
+    EXPECT_FALSE(p.paikkapaneeli.nakyvissa) << "no old panel under the new day's programme";
+    EXPECT_TRUE(p.paikkapaneeli.otsikko.isEmpty());
+    kulku.nappainPainettu(32);
+    int huoneissa = 0;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        huoneissa += p.hahmot[i].huone != 0;
+    EXPECT_EQ(huoneissa, 0);
+}
+
 TEST_F(KulkuTesti, UusiPeliHaastattelullaJaLadattuna)
 {
     t.kirjaaKohtaus(KohtausId::Kanslia);
@@ -435,6 +459,7 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
     p.laskeLiikeRadat = [&] { ++askelia; };
     kulku.eteen();
     EXPECT_TRUE(kulku.eteenKaynnissa());
+    EXPECT_TRUE(t.nakyma.tiimalasi) << "the hourglass for as long as it runs";
     EXPECT_EQ(p.aika, klo(9, 50, 0)) << "nothing runs inside the click";
     t.aikataulu.etene(0);
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:50:06")) << "three ticks a piece";
@@ -445,6 +470,7 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:55:24"));
     EXPECT_EQ(askelia, 9 * 18);
     EXPECT_FALSE(p.tilarivi.eteenNakyvissa);
+    EXPECT_FALSE(t.nakyma.tiimalasi);
 
     // Pausing stops it at once.
     kaynnissa(1, klo(10, 50, 0));
@@ -472,6 +498,19 @@ TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)
     EXPECT_EQ(sisalla, 14);
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("9:56:04"))
         << "nine came in with the first tick, the rest with the second";
+
+    // A class that never fills: it ends when the lesson's minutes are over, not hours later.
+    kaynnissa(1, klo(10, 2, 0));
+    p.huone = 101;
+    for (int i = 1; i <= 14; ++i)
+        p.hahmot[i].huone = 0;
+    p.laskeLiikeRadat = [] {};
+    kulku.eteen();
+    for (int i = 0; i < 2000 && kulku.eteenKaynnissa(); ++i)
+        t.aikataulu.etene(Kulku::HeratysMs);
+    EXPECT_FALSE(kulku.eteenKaynnissa());
+    EXPECT_EQ(Aika::tunti(p.aika), 10);
+    EXPECT_EQ(Aika::minuutti(p.aika), 41) << "the clock plus five went past the lesson's 45 minutes";
 }
 
 // --- Pauses and scenes
@@ -617,6 +656,17 @@ protected:
     }
     Paikkapaneeli &pp = p.paikkapaneeli;
 };
+
+TEST_F(PaikkaTesti, PortaidenNappiSeuraaKerrosta)
+{
+    // Both floors call the same stairs "Portaat (1)": the button still names the other floor.
+    kaynnissa(1, klo(8, 30, 0));
+    seiso(1, 2);
+    EXPECT_EQ(pp.nappi, QStringLiteral("&Mene 2. kerrokseen"));
+    seiso(2, 1);
+    EXPECT_EQ(pp.otsikko, QStringLiteral("Portaat (1)"));
+    EXPECT_EQ(pp.nappi, QStringLiteral("&Mene 1. kerrokseen"));
+}
 
 TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
 {

@@ -780,7 +780,8 @@ TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Tunnilta myöhästyminen"));
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     EXPECT_EQ(lopetuksia, 1);
-    EXPECT_FALSE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
+    // Leaving from an ending stores the settings as the normal exit does.
+    EXPECT_TRUE(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")));
 }
 
 // --- The timetable

@@ -2,7 +2,9 @@
 #include "tuki/TestiPeli.h"
 #include "map/Hahmokuvat.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -113,6 +115,29 @@ TEST(Hahmokuvat, KuvakkeetJaMuutKuvatOvatOlemassa)
     EXPECT_EQ(qAlpha(kasi.pixel(KasiKursoriX, KasiKursoriY)), 255);
     for (int y = 0; y < KasiKursoriY - 1; ++y)
         EXPECT_EQ(qAlpha(kasi.pixel(KasiKursoriX, y)), 0);
+}
+
+TEST(Resurssit, JokainenKoodinNimeamaKuvaOnOlemassa)
+{
+    // Every picture, cursor and sound path written out in the game's code is a built-in
+    // resource (a misspelt name would show nothing, silently).
+    // Literal names only; "N" in comments stands for a number.
+    static const QRegularExpression polku(QStringLiteral("QStringLiteral\\(\":/(kuva|bitmap|icon|cursor|wave)/([A-Za-z0-9_]+)\"\\)"));
+    int nimia = 0;
+    QDirIterator it(QStringLiteral(TOLVAKKO_LAHDEKANSIO "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString teksti = QString::fromUtf8(f.readAll());
+        for (auto m = polku.globalMatch(teksti); m.hasNext();) {
+            const auto osuma = m.next();
+            const QString nimi = QStringLiteral(":/") + osuma.captured(1) + QLatin1Char('/') + osuma.captured(2);
+            ++nimia;
+            EXPECT_TRUE(QFile::exists(nimi)) << qPrintable(nimi) << " in " << qPrintable(it.fileName());
+        }
+    }
+    EXPECT_GT(nimia, 5);
 }
 
 TEST(Aanet, AaniresurssitOvatMonoKahdeksanbittisiaPcmWaveja)

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <limits>
 #include <sys/resource.h>
 
@@ -403,6 +404,8 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         {"Eetu kartan alapuolella", muuta(22, le16(5000)), vioittunut + QStringLiteral("Eetun paikka")},
         {"suunta 5", muuta(24, le16(5)), vioittunut + QStringLiteral("suunta 5")},
         {"juoma -1", muuta(34, le16(-1)), vioittunut + QStringLiteral("juoma -1")},
+        {"rahaa 64 bitin rajalla", muuta(26, le32(-1) + le32(0x7fffffff)), vioittunut + QStringLiteral("rahat")},
+        {"velkaa miljardi", muuta(26, le32(0) + le32(std::int32_t(0xffffff00))), vioittunut + QStringLiteral("rahat")},
         {"lunttikaveri 15", muuta(36, le16(15)), vioittunut + QStringLiteral("lunttikaveri 15")},
         {"pisteet 11", muuta(38 + 12 * 7 + 8, leF(11)),
          vioittunut + QStringLiteral("päivän 3 tunnin 2 tulos")},
@@ -422,6 +425,10 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         {"huone 500", muuta(oppilas + 14 * 2 + 8, le16(500)),
          vioittunut + QStringLiteral("oppilaan 3 tiedot")},
         {"pelinumero 0", muuta(4, le32(0)), vioittunut + QStringLiteral("pelin numero 0")},
+        // On the map, but inside a wall of the floor picture.
+        {"Eetu seinän sisällä", muuta(18, le16(1) + le16(20) + le16(20)), vioittunut + QStringLiteral("Eetun paikka")},
+        {"oppilas seinän sisällä", muuta(oppilas, le16(1) + le16(20) + le16(20) + le16(4) + le16(0)),
+         vioittunut + QStringLiteral("oppilaan 1 tiedot")},
     };
     for (const auto &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -444,6 +451,15 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         EXPECT_TRUE(t.dialogit.naytetyt.empty());
         EXPECT_EQ(tallennettava(), hyva);
     }
+
+    // A named pipe typed into the dialog is refused at once, not waited on for ever.
+    const QString putki = polku(QStringLiteral("putki.tvk"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(putki).constData(), 0600), 0);
+    t.dialogit.naytetyt.clear();
+    EXPECT_FALSE(LataaPeli(p, putki));
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Tiedostoa ei voitu lukea:")));
+    EXPECT_EQ(tallennettava(), hyva);
 
     // A name that does not exist is told about and not created.
     t.dialogit.naytetyt.clear();

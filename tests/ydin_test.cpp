@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,14 @@ TEST(Rahat, MuutosSoittaaAanenJaYstavyysPysyyRajoissa)
     p.aanetPaalla = false;
     VaihdaRahat(p, 1);
     EXPECT_EQ(t.aanet.soitetut.size(), 3u) << "sounds off: money changes silently";
+
+    // At the ends of the range the purse saturates instead of overflowing.
+    p.rahat = std::numeric_limits<Valuutta>::max() - 1;
+    VaihdaRahat(p, 3);
+    EXPECT_EQ(p.rahat, std::numeric_limits<Valuutta>::max());
+    p.rahat = std::numeric_limits<Valuutta>::min() + 1;
+    VaihdaRahat(p, -3);
+    EXPECT_EQ(p.rahat, std::numeric_limits<Valuutta>::min());
 
     p.ystavyys[3] = 10;
     VaihdaYstavyys(p, 3, -100);
@@ -175,6 +184,14 @@ TEST(Haut, LukujarjestyksenTietorivi)
     p.aika = Aika::hms(12, 10, 0);
     EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä ruokatunti. 5 minuutin kuluttua "
                                                    "sinulla on ruokatunti."));
+    // A free slot reads as a free period in both halves, not as an empty subject.
+    p.lukujarjestys(1, 3) = 0;
+    p.aika = Aika::hms(9, 56, 0);
+    EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä välitunti. 5 minuutin kuluttua "
+                                                   "sinulla on hyppytunti."));
+    p.aika = Aika::hms(10, 20, 0);
+    EXPECT_EQ(lukujarjestysTieto(p), QStringLiteral("Sinulla on tällä hetkellä hyppytunti. 5 minuutin kuluttua "
+                                                   "sinulla on hyppytunti."));
 }
 
 TEST(Virheraportti, RaportoiJaJatkaa)

@@ -41,9 +41,10 @@ void Asetukset::poista(const QString &osio, const QString &avain)
     s_->remove(avaimeksi(osio, avain));
 }
 
-void Asetukset::synkronoi()
+bool Asetukset::synkronoi()
 {
     s_->sync();
+    return s_->status() == QSettings::NoError;
 }
 
 bool totuusTekstista(const QString &t, bool oletus)
@@ -102,7 +103,9 @@ void tallennaAsetukset(Peli &p)
     vaihe(p, 5, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNSE"), totuusTekstina(p.onkonse)); });
     vaihe(p, 6, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNVT"), totuusTekstina(p.onkonvt)); });
     vaihe(p, 7, [&] { a.tallenna(Tiedot, QStringLiteral("PeliNopeus"), QString::number(p.pelinopeus)); });
-    a.synkronoi();
+    if (!a.synkronoi())
+        p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
+                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
 }
 
 QString enkatAvain(const Asetukset &a)

@@ -17,7 +17,8 @@ public:
     QString hae(const QString &osio, const QString &avain, const QString &oletus) const;
     void tallenna(const QString &osio, const QString &avain, const QString &arvo);
     void poista(const QString &osio, const QString &avain);
-    void synkronoi();
+    // Writes the store to disk; false when it could not be written (a full disk, no access).
+    bool synkronoi();
 
 private:
     std::unique_ptr<QSettings> s_;

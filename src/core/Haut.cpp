@@ -207,7 +207,11 @@ QString mitaOn(Peli &p, double aika)
         return QStringLiteral("välitunti");
     if (h == 12)
         return QStringLiteral("ruokatunti");
-    return p.aineet[p.lukujarjestys(p.paiva, tuntiPaikka(aika))].partitiivi;
+    // A free slot has no subject: it is a free period.
+    const int aine = p.lukujarjestys(p.paiva, tuntiPaikka(aika));
+    if (aine == 0)
+        return QStringLiteral("hyppytunti");
+    return p.aineet[aine].partitiivi;
 }
 } // namespace
 

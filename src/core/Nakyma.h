@@ -34,6 +34,7 @@ struct Paikkapaneeli
     QString nappi;    // cPaikka(0)'s caption, with its "&" access key
     bool kaytossa = true;
     bool nakyvissa = false;
+    int kerros = 0;   // the floor the panel was filled on (both floors have "Portaat (1)")
 };
 
 // The map window's own captions that the clock tick fills.
@@ -67,6 +68,8 @@ public:
     virtual void paivitaTilarivi() = 0;
     // Shows or hides the map window: a scene that covers the map opened, or the last one closed.
     virtual void naytaKarttaIkkuna(bool nakyvissa) = 0;
+    // Fast-forward started or ended: the pointer is the hourglass meanwhile.
+    virtual void naytaEteen(bool kaynnissa) { (void)kaynnissa; }
     // LataaPeliE: the load dialog, then the saved game; false when nothing was loaded.
     virtual bool lataaPeli() { return false; }
     // The loading strip: shows it with the bar at `leveys` pixels; a negative width closes it.
@@ -92,4 +95,6 @@ public:
     virtual void eteen() = 0;
     // The map window's unload: stores the settings and the high-score list.
     virtual void tallennaLopuksi() = 0;
+    // Shift+F12 on the map: the code console (only with its word on the command line).
+    virtual void koodiMoodi() {}
 };

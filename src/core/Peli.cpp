@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 
 void Satunnainen::siemenKellosta()
 {
@@ -77,7 +78,13 @@ QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &s
 void VaihdaRahat(Peli &p, double summa)
 {
     Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
-    vaihe(p, 1, [&] { p.rahat += euroina(double(float(summa))); });
+    vaihe(p, 1, [&] {
+        // Saturates at the ends of the range rather than overflowing.
+        Valuutta uusi;
+        if (__builtin_add_overflow(p.rahat, euroina(double(float(summa))), &uusi))
+            uusi = summa < 0 ? std::numeric_limits<Valuutta>::min() : std::numeric_limits<Valuutta>::max();
+        p.rahat = uusi;
+    });
     vaihe(p, 2, [&] { SoitaAani(p, summa < 0 ? 103 : 104); });
 }
 

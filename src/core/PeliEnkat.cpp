@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include "core/Levy.h"
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -53,7 +54,7 @@ void PeliEnkat::Avaa(Dialogit &dialogit, const QString &tiedosto, const QString 
         f.close();
         return;
     }
-    if (!f.open(QIODevice::ReadOnly))
+    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly))
         throw AjoVirhe(Virhenro::EiTiedostoa, "Tiedostoa ei voi avata: " + tiedosto.toStdString());
     const QByteArray d = f.readAll();
     f.close();
@@ -102,6 +103,7 @@ void PeliEnkat::Tallenna(const QString &tiedosto) const
     // flush() first: a write that fails while committing must not replace the old list.
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.flush() || !f.commit())
         throw AjoVirhe(Virhenro::Levy, "Tiedostoon ei voi kirjoittaa: " + tiedosto.toStdString());
+    SynkronoiKansio(tiedosto);
 }
 
 void PeliEnkat::Lisaa(const QString &nimi, double arvo)

@@ -8,6 +8,7 @@
 #include "core/Haut.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "kulku/Koodit.h"
 #include "kulku/Tikki.h"
 #include "map/Kavely.h"
 #include "map/Liike.h"
@@ -226,6 +227,14 @@ void Kulku::uusiPeli(int tapa)
     vaihe(p, 11, [&] {
         p.suunta = 2;
         p.kerros = 1;
+        p.huone = 0;
+        p.paikkapaneeli = Paikkapaneeli{};
+        // Every pupil starts as on the first morning of a run, wherever an earlier game left him.
+        if (!hahmojenAlkuOtettu_) {
+            hahmojenAlku_ = p.hahmot;
+            hahmojenAlkuOtettu_ = true;
+        }
+        p.hahmot = hahmojenAlku_;
         AlustaHahmojenKuvat(p);
         lataus(165);
         lataus(170);
@@ -461,6 +470,8 @@ void Kulku::eteen()
         return;
     eteenKartalla_ = p.kohtaukset.karttaNakyvissa();
     eteenTikkeja_ = 0;
+    if (p.nakyma)
+        p.nakyma->naytaEteen(true);
     // Runs in pieces, one a frame, so that the player sees the school hurry along and input
     // and drawing go on in between.
     eteenAj_->kerran(0);
@@ -468,6 +479,8 @@ void Kulku::eteen()
 
 void Kulku::lopetaEteen()
 {
+    if (eteenTikkeja_ >= 0 && p.nakyma)
+        p.nakyma->naytaEteen(false);
     eteenTikkeja_ = -1;
     eteenAj_->pysayta();
 }
@@ -500,7 +513,8 @@ void Kulku::eteenAskel()
             eteenTikkeja_ = 0;
         vaihe(p, 1, [&] { PiirraKartta(p, 0); });
     } else {
-        if (HahmojaHuoneessa(p, p.huone) >= p.hahmoja) {
+        // Until the class is in, or the lesson's minutes are over (a class that never fills).
+        if (HahmojaHuoneessa(p, p.huone) >= p.hahmoja || AnnaLuokka(p, Aika::lisaa(p.aika, 300)) < 99) {
             lopetaEteen();
             return;
         }
@@ -516,5 +530,19 @@ void Kulku::tallennaLopuksi()
 {
     Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
     vaihe(p, 1, [&] { tallennaAsetukset(p); });
-    vaihe(p, 2, [&] { p.enkat.Tallenna(QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"))); });
+    // A list that cannot be written is told plainly, as a game that cannot be saved is.
+    const QString enkat = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
+    try {
+        p.enkat.Tallenna(enkat);
+    } catch (const AjoVirhe &) {
+        p.dialogit.viesti(QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon\n")
+                              + QDir::toNativeSeparators(enkat)
+                              + QStringLiteral(".\nLevy voi olla täynnä tai kirjoitussuojattu."),
+                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+    }
+}
+
+void Kulku::koodiMoodi()
+{
+    KoodiMoodi(p, *this);
 }

@@ -7,6 +7,7 @@
 // in timer-driven batches and frames come from one precise timer plus an accumulator. The
 // timers run exactly while nobody holds the game paused (core/Tauot).
 #include "core/Nakyma.h"
+#include "core/Tila.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,7 @@ public:
     void pysaytaTaiJatka() override;
     void eteen() override;
     void tallennaLopuksi() override;
+    void koodiMoodi() override;
 
     // One pass of the frame loop: the player's step, drawing, places, the pupil panel.
     void kehys();
@@ -87,6 +89,9 @@ private:
     std::unique_ptr<Ajastin> eteenAj_;  // fast-forward batches
     std::unique_ptr<Ajastin> musiikki_; // the music goes on while the game is paused
     bool pelaajanTauko_ = false;
+    // The pupils as the school data put them, before any game moved them.
+    decltype(Tila::hahmot) hahmojenAlku_;
+    bool hahmojenAlkuOtettu_ = false;
     std::int64_t edellinenNs_ = 0;
     std::int64_t kertyma_ = 0;
     // The day's programme interrupted a clock tick; the rest of it runs after the space key.

@@ -70,9 +70,10 @@ void NaytaPaikka(Peli &p, const QString &nimi)
 {
     Proseduuri pr(p, "Private Sub NaytaPaikka(nimi As String)");
     Paikkapaneeli &pp = p.paikkapaneeli;
-    if (nimi.isEmpty() || nimi == pp.otsikko)
+    if (nimi.isEmpty() || (nimi == pp.otsikko && pp.kerros == p.kerros))
         return;
     pp.otsikko = nimi;
+    pp.kerros = p.kerros;
     pp.kaytossa = true;
     vaihe(p, 3, [&] {
         const QString lkm = QStringLiteral(" oppilas(ta).");

@@ -1,9 +1,11 @@
 #include "save/Tallennus.h"
 
 #include "core/Haut.h"
+#include "core/Levy.h"
 #include "core/Tilarivi.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "map/Kavely.h"
 #include "map/Piirto.h"
 
 #include <QDir>
@@ -249,6 +251,9 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
         return vioittunut(QStringLiteral("suunta %1").arg(s.suunta));
     if (s.juoma < 0)
         return vioittunut(QStringLiteral("juoma %1").arg(s.juoma));
+    // A school week's purse: anything beyond a million euros is no game's money.
+    if (s.rahat > euroina(1000000) || s.rahat < -euroina(1000000))
+        return vioittunut(QStringLiteral("rahat"));
     if (s.lunttikaveri < 0 || s.lunttikaveri > hahmoja)
         return vioittunut(QStringLiteral("lunttikaveri %1").arg(s.lunttikaveri));
     for (int k = 0; k < 35; ++k) {
@@ -314,6 +319,8 @@ bool TallennaPeli(Peli &p, const QString &tiedosto)
         // The buffered bytes are flushed here: a flush that fails inside commit() would go
         // unnoticed and put a cut file in place of the old one.
         onnistui = f.write(tavut) == tavut.size() && f.flush() && f.commit();
+    if (onnistui)
+        SynkronoiKansio(tiedosto);
     if (!onnistui) {
         f.cancelWriting();
         QString teksti = QStringLiteral("Peliä ei voitu tallentaa tiedostoon\n")
@@ -336,7 +343,8 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a named pipe typed into the dialog would block the game for good.
+    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly)) {
         p.dialogit.viesti(QStringLiteral("Tiedostoa ei voitu lukea:\n") + QDir::toNativeSeparators(tiedosto),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;
@@ -349,7 +357,25 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
     for (int k = 1; k <= 2; ++k)
         kerrokset[std::size_t(k - 1)] = p.karttakuvat.pohja[k].size();
     Pelitallenne s;
-    const QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    // Whoever stands on the map stands on its floor: not in a wall, not in a room's furniture.
+    if (virhe.isEmpty()) {
+        // Judged on the floor as loaded, without the figures drawn on it.
+        auto lattialla = [&](int kerros, int x, int y) {
+            const QImage &pohja = p.karttakuvat.pohja[kerros];
+            if (pohja.isNull())
+                return true; // no picture to judge by
+            const QPoint keski(x + 16, y + 16);
+            return pohja.rect().contains(keski) && OnKavelyvari(p, pohja.pixel(keski));
+        };
+        if (!lattialla(s.kerros, s.uusix, s.UusiY))
+            virhe = vioittunut(QStringLiteral("Eetun paikka (%1, %2) ei ole käytävällä").arg(s.uusix).arg(s.UusiY));
+        for (std::size_t i = 0; virhe.isEmpty() && i < s.oppilaat.size(); ++i) {
+            const Pelitallenne::Oppilas &o = s.oppilaat[i];
+            if (o.huone == 0 && !lattialla(o.kerros, o.x, o.y))
+                virhe = vioittunut(QStringLiteral("oppilaan %1 tiedot").arg(i + 1));
+        }
+    }
     if (!virhe.isEmpty()) {
         p.dialogit.viesti(virhe, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;

@@ -39,10 +39,17 @@ void aloitaMusa(Peli &p, int i)
     p.nykyinenmusa = i;
 }
 
+// A piece on the play list that can be played: one whose length could not be measured (a
+// broken or foreign file) would be over at once and opened again from disk on every tick.
+bool soitettava(const Peli &p, int i)
+{
+    return p.musat[i].soitetaan && p.musat[i].pituus > 0;
+}
+
 bool soitettaviaOn(const Peli &p)
 {
     for (int i = 1; i <= p.musia; ++i)
-        if (p.musat[i].soitetaan)
+        if (soitettava(p, i))
             return true;
     return false;
 }
@@ -59,8 +66,9 @@ void askella(Peli &p, int suunta)
             i = 1;
         else if (i < 1)
             i = p.musia;
-    } while (i != alku && !p.musat[i].soitetaan);
-    aloitaMusa(p, i);
+    } while (i != alku && !soitettava(p, i));
+    if (soitettava(p, i))
+        aloitaMusa(p, i);
 }
 } // namespace
 
@@ -106,14 +114,17 @@ void TarkistaMusiikki(Peli &p)
             int i = muisti;
             do {
                 i = i + 1 > p.musia ? 1 : i + 1;
-                if (p.musat[i].soitetaan) {
+                if (soitettava(p, i)) {
                     aloitaMusa(p, i);
                     return;
                 }
             } while (i != muisti);
+            // Nothing on the list can be played: the piece stays closed.
+            p.midi.sulje(MusaAlias);
+            p.nykyinenmusa = 0;
         } else if (p.musiikkiPaalla) {
             for (int i = 1; i <= p.musia; ++i)
-                if (p.musat[i].soitetaan) {
+                if (soitettava(p, i)) {
                     aloitaMusa(p, i);
                     return;
                 }

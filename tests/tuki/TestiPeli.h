@@ -103,6 +103,7 @@ public:
         kartta = nakyvissa;
     }
     void lataus(int leveys) override { latausleveydet.push_back(leveys); }
+    void naytaEteen(bool kaynnissa) override { tiimalasi = kaynnissa; }
     bool lataaPeli() override
     {
         ++latauksia;
@@ -114,6 +115,7 @@ public:
     bool menut = false;
     bool kartta = true;
     int latauksia = 0;
+    bool tiimalasi = false; // the pointer while fast-forward runs
     bool latausOnnistuu = true;
     int tilarivinPaivityksia = 0;
     QStringList tapahtumat;

@@ -69,9 +69,11 @@ protected:
                 const double y = s <= 4 ? s - 0.45 : s + 0.55;
                 const int aine = p_.lukujarjestys(d, s);
                 const Aine &a = p_.aineet[aine];
-                teksti(d - 0.2, y, a.Nimi);
-                if (aine == 0)
+                if (aine == 0) {
+                    teksti(d - 0.2, y, QStringLiteral("Hyppytunti"));
                     continue;
+                }
+                teksti(d - 0.2, y, a.Nimi);
                 const Opettaja &o = p_.opettajat[a.opettaja];
                 teksti(d - 0.2, y + 0.5, o.Nimi);
                 teksti(d + 0.45, y + 0.5, o.luokka);

@@ -2,6 +2,7 @@
 
 #include "core/Peli.h"
 #include "ending/Loput.h"
+#include "ending/ikkunat/Loppukohtaukset.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Ikkunoija.h"
 #include "core/Nakyma.h"
@@ -20,7 +21,7 @@ QLabel *banneri(const QString &otsikko, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QStringLiteral("banneri"));
-    const QPixmap kuva = lataaKuva({QStringLiteral(":/kuva/banneri"), QStringLiteral(":/bitmap/banneri")});
+    const QPixmap kuva = lataaKuva({QStringLiteral(":/kuva/banneri_huono")});
     if (!kuva.isNull()) {
         l->setPixmap(kuva);
         return l;
@@ -97,6 +98,8 @@ HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, Ikkunoija &paa, QWidget *isa, int mo
 void HuonoLoppuIkkuna::uusiPeli()
 {
     hide();
+    // The background music was closed for the ending: the new game starts its play list again.
+    p_.nykyinenmusa = 0;
     paa_.aktivoi();
     paa_.naytaKartta();
     if (paa_.komennot())
@@ -105,5 +108,5 @@ void HuonoLoppuIkkuna::uusiPeli()
 
 void HuonoLoppuIkkuna::suljePeli()
 {
-    paa_.lopetaHeti();
+    SuljePeliLopusta(p_, paa_);
 }

@@ -18,7 +18,7 @@ public:
     int moodi() const { return moodi_; }
     // "Uusi peli": hidden (closed with the other windows later), then a fresh game.
     void uusiPeli();
-    // "Sulje peli": the program ends at once.
+    // "Sulje peli": the settings are stored as on a normal exit, and the program ends at once.
     void suljePeli();
     void reject() override {}
 

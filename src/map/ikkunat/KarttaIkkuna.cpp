@@ -75,6 +75,20 @@ void KarttaNakyma::paintEvent(QPaintEvent *)
         maalari.fillRect(rect(), Qt::white);
     else
         maalari.drawImage(0, 0, kuva);
+    // The player's own pause (F3) shows on the map, so nothing standing still looks broken.
+    if (p.tauot.pitaa(Taukosyy::Pelaaja)) {
+        const QString teksti = QStringLiteral("Peli pysäytetty – F3 jatkaa");
+        QFont f = maalari.font();
+        f.setBold(true);
+        f.setPointSize(12);
+        maalari.setFont(f);
+        const QRect ala = maalari.fontMetrics().boundingRect(teksti).adjusted(-12, -6, 12, 6);
+        QRect laatikko(QPoint(0, 0), ala.size());
+        laatikko.moveCenter(rect().center());
+        maalari.fillRect(laatikko, QColor(0, 0, 0, 170));
+        maalari.setPen(Qt::white);
+        maalari.drawText(laatikko, Qt::AlignCenter, teksti);
+    }
 }
 
 void KarttaNakyma::piirraPaivaohjelma(QPainter &maalari)
@@ -338,8 +352,8 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto)
     Proseduuri pr(p, "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)");
     if (koodi == 123 && vaihto)
         vaihe(p, 1, [&] {
-            if (koodikonsoli)
-                koodikonsoli();
+            if (kulku_)
+                kulku_->koodiMoodi();
         });
     if (koodi == 46)
         vaihe(p, 2, [&] {

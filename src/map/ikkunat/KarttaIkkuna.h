@@ -68,7 +68,6 @@ public:
     // Keys that other parts of the game handle: the hit key (Ctrl) and Shift+F12, the code
     // console.
     std::function<void()> lyonti;
-    std::function<void()> koodikonsoli;
 
     // Brings the labels, the caption and the place panel up to date with the state.
     void paivita();

@@ -1,6 +1,7 @@
 #include "shell/ikkunat/AsetusDialogi.h"
 
 #include "core/Peli.h"
+#include "shell/ikkunat/Alusta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,23 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     ep->addStretch(1);
     pino->addWidget(euro);
 
+    // The scale is Qt's to apply as the program starts: a change shows at the next start.
+    QGroupBox *koko = kehys(QStringLiteral("Pelin koko"), this);
+    auto *kp = new QVBoxLayout(koko);
+    auto *kr = new QHBoxLayout;
+    kr->addWidget(new QLabel(QStringLiteral("Suurennus:"), koko));
+    cSkaala = new QComboBox(koko);
+    cSkaala->setObjectName(QStringLiteral("cSkaala"));
+    cSkaala->addItems({QStringLiteral("Suurin mahtuva"), QStringLiteral("1×"), QStringLiteral("2×"),
+                       QStringLiteral("3×")});
+    kr->addWidget(cSkaala);
+    kr->addStretch(1);
+    kp->addLayout(kr);
+    auto *huom = new QLabel(QStringLiteral("Muutos näkyy, kun peli käynnistetään seuraavan kerran."), koko);
+    huom->setWordWrap(true);
+    kp->addWidget(huom);
+    pino->addWidget(koko);
+
     cOK = new QPushButton(QStringLiteral("OK"), this);
     cOK->setObjectName(QStringLiteral("cOK"));
     cOK->setDefault(true);
@@ -77,6 +95,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     chNVT->setChecked(p_.onkonvt);
     chNVT->setEnabled(p_.varisyvyys >= 32);
     oPN[std::clamp(p_.pelinopeus, 1, 3) - 1]->setChecked(true);
+    cSkaala->setCurrentIndex(LueSkaala(p_.asetukset));
 
     setFixedSize(std::max(301, sizeHint().width()), std::max(223, sizeHint().height()));
     if (QScreen *s = screen())
@@ -91,5 +110,7 @@ void AsetusDialogi::accept()
     for (int i = 0; i < 3; ++i)
         if (oPN[i]->isChecked())
             p_.pelinopeus = i + 1;
+    if (cSkaala->currentIndex() != LueSkaala(p_.asetukset))
+        TallennaSkaala(p_.asetukset, cSkaala->currentIndex());
     QDialog::accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // fasetukset "Muut asetukset": game speed, graphics effects and the currency sign. Changes
 // take effect in memory on "OK"; the store is written when the program closes. There is no
-// cancel.
+// cancel. The game's scale is stored at once and applies at the next start.
 #include "shell/ikkunat/TaukoDialogi.h"
 
 class QCheckBox;
@@ -21,6 +21,7 @@ public:
     QCheckBox *chNSE = nullptr;
     QCheckBox *chNVT = nullptr;
     QComboBox *ceuromerkki = nullptr;
+    QComboBox *cSkaala = nullptr; // "Tiedot"/"Skaala": 0 the largest that fits, 1..3
     QPushButton *cOK = nullptr;
 
     void accept() override;

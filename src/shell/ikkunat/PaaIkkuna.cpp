@@ -16,6 +16,7 @@
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
+#include "shell/ikkunat/OhjeIkkuna.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTextBrowser>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -339,8 +341,8 @@ void PaaIkkuna::teeTilarivi()
     iAikaV->installEventFilter(this);
     rivi->addWidget(iAikaV);
     iEteen = uusiLabel(QStringLiteral("iEteen"), false);
-    const QPixmap eteen = lataaKuva({QStringLiteral(":/icon/eteen"), QStringLiteral(":/bitmap/eteen")});
-    iEteen->setPixmap(eteen.isNull() ? piirrettyKuvake(0) : eteen);
+    // The fast-forward arrows are drawn.
+    iEteen->setPixmap(piirrettyKuvake(0));
     iEteen->setToolTip(QStringLiteral("Nopeuta peliä"));
     iEteen->setCursor(kasiKursori());
     iEteen->installEventFilter(this);
@@ -360,7 +362,7 @@ void PaaIkkuna::teeTilarivi()
     rivi->addWidget(lValit);
     rivi->addStretch(1);
     logo = uusiLabel(QStringLiteral("logo"), false);
-    const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo"), QStringLiteral(":/bitmap/logo")});
+    const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo")});
     if (logokuva.isNull()) {
         QFont f = font();
         f.setBold(true);
@@ -415,8 +417,10 @@ QMdiSubWindow *PaaIkkuna::asetaKartta(QWidget *kartta)
     if (kartta->objectName().isEmpty())
         kartta->setObjectName(QStringLiteral("fmain"));
     asetaTagi(kartta, QStringLiteral("nounload"));
-    QMdiSubWindow *kehys = alue_->addSubWindow(
-        kartta, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    // The map has no minimise button: a minimised map could not be found again while the
+    // clock runs on.
+    QMdiSubWindow *kehys
+        = alue_->addSubWindow(kartta, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     kehys->hide();
     return kehys;
 }
@@ -503,6 +507,8 @@ void PaaIkkuna::AktivoiPaaIkkuna()
         auto *sub = kartta_ ? qobject_cast<QMdiSubWindow *>(kartta_->parentWidget()) : nullptr;
         if (!sub || !sub->isVisible())
             throw AjoVirhe(Virhenro::Yleinen, "Piilotettua ikkunaa ei voi aktivoida");
+        if (sub->isMinimized())
+            sub->showNormal();
         alue_->setActiveSubWindow(sub);
         sub->raise();
     });
@@ -540,8 +546,20 @@ bool NappaimistoK(int nappain, QWidget *ikkuna)
 
 void PaaIkkuna::NaytaOhje()
 {
-    const QString polku = QDir(p_.ohjelmakansio).filePath(QStringLiteral("tvk.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+    if (!ohje_) {
+        auto *ohje = new OhjeIkkuna(QDir(p_.ohjelmakansio).filePath(QStringLiteral("tvk.html")));
+        ohje_ = ohje;
+        QMdiSubWindow *kehys = lisaaIkkuna(ohje, false);
+        // Most of the main window's area, but never less than a readable page.
+        const QSize tila = alue_->viewport()->size();
+        kehys->resize(std::clamp(tila.width() * 3 / 5, std::min(560, tila.width()), tila.width()),
+                      std::clamp(tila.height() * 4 / 5, std::min(420, tila.height()), tila.height()));
+        kehys->move(std::max(0, (tila.width() - kehys->width()) / 2),
+                    std::max(0, (tila.height() - kehys->height()) / 2));
+    }
+    naytaIkkuna(ohje_);
+    if (auto *ohje = qobject_cast<OhjeIkkuna *>(ohje_.data()))
+        ohje->selain()->setFocus();
 }
 
 void PaaIkkuna::naytaLukujarjestys()
@@ -686,6 +704,10 @@ void PaaIkkuna::pysaytaTaiJatka()
 
 void PaaIkkuna::naytaPysaytys(bool pysaytetty)
 {
+    // The map view tells of the pause.
+    if (kartta_)
+        for (QWidget *w : kartta_->findChildren<QWidget *>(QStringLiteral("pKartta")))
+            w->update();
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
     if (pysaytetty) {
@@ -782,9 +804,7 @@ void PaaIkkuna::eteenNapautettu()
 {
     if (!p_.Paivitys || !komennot_)
         return;
-    iEteen->setCursor(Qt::WaitCursor);
     komennot_->eteen();
-    iEteen->setCursor(kasiKursori());
 }
 
 bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
@@ -858,6 +878,17 @@ void PaaIkkuna::naytaKarttaIkkuna(bool nakyvissa)
     } else {
         kartta_->parentWidget()->hide();
     }
+}
+
+void PaaIkkuna::naytaEteen(bool kaynnissa)
+{
+    if (kaynnissa == eteenKursori_)
+        return;
+    eteenKursori_ = kaynnissa;
+    if (kaynnissa)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 bool PaaIkkuna::lataaPeli()

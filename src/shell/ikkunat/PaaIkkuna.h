@@ -67,7 +67,9 @@ public:
     // --- The shared window procedures
     void KeskitaIkkuna(QWidget *ikkuna) override;
     void AktivoiPaaIkkuna();
+    // The help document in the game's own help window (opened once, then brought forward).
     void NaytaOhje();
+    QWidget *ohjeIkkuna() const { return ohje_; }
     // The common keys of the child windows: Esc closes `ikkuna` unless it is "nounload",
     // Delete closes all, Home brings the place the player is in forward. True when handled.
     bool NappaimistoK(int nappain, QWidget *ikkuna) override;
@@ -89,6 +91,7 @@ public:
     void paivitaTilarivi() override;
     void naytaKarttaIkkuna(bool nakyvissa) override;
     bool lataaPeli() override;
+    void naytaEteen(bool kaynnissa) override;
     void lataus(int leveys) override;
     void lopeta() override;
     void naytaPysaytys(bool pysaytetty) override;
@@ -121,7 +124,9 @@ private:
     QPointer<Alkuvalikko> alkuvalikko_;
     QPointer<Lataus> lataus_;
     QPointer<QWidget> lukujarjestys_;
+    QPointer<QWidget> ohje_;
     QPointer<QWidget> huonoLoppu_;
+    bool eteenKursori_ = false;
     QSet<QString> kytketyt_;
     QList<QAction *> ikkunalista_;
     bool lopetettu_ = false;

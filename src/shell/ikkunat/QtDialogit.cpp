@@ -1,9 +1,11 @@
 #include "shell/ikkunat/QtDialogit.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 QMessageBox::Icon qtKuvake(Kuvake k)
@@ -52,14 +54,44 @@ QString QtDialogit::syote(const QString &kehote, const QString &otsikko, const Q
     return d.exec() == QDialog::Accepted ? d.textValue() : QString();
 }
 
+namespace {
+// Qt's own file dialog (in Finnish whatever the desktop's dialogs speak), its detail columns
+// wide enough for their headings and for the dates.
+QString tiedostoDialogi(QWidget *isanta, QFileDialog::AcceptMode tapa, const QString &otsikko,
+                        const QString &suodatin)
+{
+    QFileDialog d(isanta, otsikko, QString(), suodatin);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(tapa);
+    d.setFileMode(tapa == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The game asks about overwriting itself, after adding the default extension.
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setViewMode(QFileDialog::Detail);
+    sovitaSarakkeet(d);
+    d.resize(std::max(d.width(), 760), std::max(d.height(), 460));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().constFirst();
+}
+} // namespace
+
+void sovitaSarakkeet(QFileDialog &d)
+{
+    if (auto *puu = d.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *otsake = puu->header();
+        otsake->setStretchLastSection(false);
+        otsake->setMinimumSectionSize(otsake->fontMetrics().horizontalAdvance(QStringLiteral("Muokattu  ")));
+        otsake->setSectionResizeMode(QHeaderView::ResizeToContents);
+        otsake->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 QString QtDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
 {
-    return QFileDialog::getOpenFileName(isanta_, otsikko, QString(), suodatin);
+    return tiedostoDialogi(isanta_, QFileDialog::AcceptOpen, otsikko, suodatin);
 }
 
 QString QtDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
 {
-    // The game asks about overwriting itself, after adding the default extension.
-    return QFileDialog::getSaveFileName(isanta_, otsikko, QString(), suodatin, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return tiedostoDialogi(isanta_, QFileDialog::AcceptSave, otsikko, suodatin);
 }

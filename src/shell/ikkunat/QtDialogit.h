@@ -5,6 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFileDialog;
+
+// Widens a file dialog's detail columns to their headings and contents (the name takes the
+// rest).
+void sovitaSarakkeet(QFileDialog &d);
+
 class QtDialogit : public Dialogit
 {
 public:

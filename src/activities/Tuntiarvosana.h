@@ -1,0 +1,16 @@
+#pragma once
+// Where an activity's mark goes: the record of the lesson that handed over to it. The lesson
+// fixed its day and slot when its script started, so a test finished at ten past or a tune
+// played at five to the hour still lands in its own lesson.
+#include <QString>
+
+struct Arvosana;
+struct Peli;
+class Oppitunti;
+
+// The record of the lesson waiting for this activity. Opened without a lesson (the code
+// console), the lesson the timetable has under way by the clock; null when there is none.
+Arvosana *AktiviteetinArvosana(Peli &p, const Oppitunti &o);
+
+// A mark as the teacher says it: at most two decimals, with a decimal comma ("6,66", "7").
+QString ArvosanaTekstina(double arvosana);

@@ -1,0 +1,104 @@
+#include "shell/ikkunat/Alusta.h"
+
+#include "core/Asetukset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+namespace {
+// The game's own words over Qt's translations where the game says it otherwise: the buttons
+// read "Peruuta" as in the game's own dialogs.
+class OmatSanat : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *konteksti, const char *lahde, const char *, int) const override
+    {
+        const QLatin1String k(konteksti), l(lahde);
+        if (k == QLatin1String("QPlatformTheme") && l == QLatin1String("Cancel"))
+            return QStringLiteral("Peruuta");
+        if (k == QLatin1String("QInputDialog") && l == QLatin1String("Cancel"))
+            return QStringLiteral("Peruuta");
+        // The file dialog's type column.
+        if (l == QLatin1String("Folder") && k.startsWith(QLatin1String("QAbstractFileIconProvider")))
+            return QStringLiteral("Kansio");
+        return QString();
+    }
+};
+} // namespace
+
+bool AsennaSuomi(QCoreApplication &sovellus)
+{
+    const QLocale suomi(QLocale::Finnish, QLocale::Finland);
+    QLocale::setDefault(suomi);
+    const QString kansio = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool loytyi = false;
+    for (const QString &nimi : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")}) {
+        auto *kaantaja = new QTranslator(&sovellus);
+        if (kaantaja->load(suomi, nimi, QStringLiteral("_"), kansio)) {
+            QCoreApplication::installTranslator(kaantaja);
+            loytyi = loytyi || nimi == QLatin1String("qtbase");
+        } else {
+            delete kaantaja;
+        }
+    }
+    // Installed last, asked first.
+    QCoreApplication::installTranslator(new OmatSanat(&sovellus));
+    return loytyi;
+}
+
+QString EtsiTiedostokansio(const QString &ohjelmanKansio)
+{
+    const QDir oma(ohjelmanKansio);
+    if (QFileInfo::exists(oma.filePath(QStringLiteral("kartta1.gif"))))
+        return oma.absolutePath();
+    const QString jaettu = QDir::cleanPath(oma.filePath(QStringLiteral("../share/tolvakko")));
+    if (QFileInfo::exists(QDir(jaettu).filePath(QStringLiteral("kartta1.gif"))))
+        return jaettu;
+    return oma.absolutePath();
+}
+
+int SopivaSkaala(QSize ruutu)
+{
+    for (int k = 3; k > 1; --k)
+        if (ruutu.width() >= PeliAla.width() * k && ruutu.height() >= PeliAla.height() * k)
+            return k;
+    return 1;
+}
+
+int LueSkaala(const Asetukset &a)
+{
+    bool ok = false;
+    const int k = a.hae(QStringLiteral("Tiedot"), QStringLiteral("Skaala"), QStringLiteral("0")).toInt(&ok);
+    return ok && k >= 0 && k <= 3 ? k : 0;
+}
+
+void TallennaSkaala(Asetukset &a, int skaala)
+{
+    a.tallenna(QStringLiteral("Tiedot"), QStringLiteral("Skaala"), QString::number(skaala));
+    a.synkronoi();
+}
+
+int ValmisteleSkaala(int &argc, char **argv, const Asetukset &a)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return qRound(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    int k = LueSkaala(a);
+    if (k == 0) {
+        // The screen can be measured only through an application object: a short-lived one
+        // measures it (in the desktop's own logical pixels) before the real one is made.
+        QGuiApplication mittari(argc, argv);
+        const QScreen *ruutu = QGuiApplication::primaryScreen();
+        k = ruutu ? SopivaSkaala(ruutu->availableGeometry().size()) : 1;
+    }
+    if (k > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+    return k;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the program sets up around itself before and as the windows come: the Finnish of Qt's
+// own dialogs, the folder of the game's files (the build folder or the installed share
+// folder) and the whole-number scale the game is drawn at.
+#include <QSize>
+#include <QString>
+
+class Asetukset;
+class QCoreApplication;
+
+// Qt's own Finnish translations (qtbase_fi) and the Finnish locale for every dialog and
+// number. True when the translations were found.
+bool AsennaSuomi(QCoreApplication &sovellus);
+
+// The folder holding the floor pictures and the help: the program's own folder when they lie
+// there (a build folder), else the installed share folder ("<prefix>/share/tolvakko" beside
+// "<prefix>/games" or "<prefix>/bin").
+QString EtsiTiedostokansio(const QString &ohjelmanKansio);
+
+// The game's windows are made for this many pixels at scale 1.
+inline constexpr QSize PeliAla{640, 480};
+// The largest of 1, 2 and 3 at which the game's area fits the given screen area (1 at least).
+int SopivaSkaala(QSize ruutu);
+// The setting "Tiedot"/"Skaala": 0 = the largest that fits, 1..3 a fixed scale.
+int LueSkaala(const Asetukset &a);
+void TallennaSkaala(Asetukset &a, int skaala);
+// Before the application object exists: picks the scale by the setting (measuring the screen
+// when it is automatic) and hands it to Qt's own scaling. A scale the user has set in the
+// environment (QT_SCALE_FACTOR) wins. Returns the scale chosen.
+int ValmisteleSkaala(int &argc, char **argv, const Asetukset &a);
