@@ -1,6 +1,7 @@
 #include "activities/Tietokone.h"
 
 #include "activities/Kohtausaika.h"
+#include "activities/Tuntiarvosana.h"
 #include "core/Haut.h"
 #include "core/Kohtaukset.h"
 #include "core/Peli.h"
@@ -438,13 +439,7 @@ Arvosana *Tietokone::tunninArvosana()
 {
     // The record of the lesson that sent the class to the computers, by the day and slot its
     // script started in.
-    if (!tunti_ || !tunti_->auki())
-        return nullptr;
-    const int paiva = tunti_->paiva();
-    const int tunti = tunti_->tunti();
-    if (paiva < 1 || paiva > 5 || tunti < 1 || tunti > 7)
-        return nullptr;
-    return &p.arvosanat(paiva, tunti);
+    return tunti_ ? AktiviteetinArvosana(p, *tunti_) : nullptr;
 }
 
 void Tietokone::asetaMato(const QList<QPoint> &solut, int suunta, QPoint ruoka)
