@@ -6,7 +6,9 @@
 #include "core/Haut.h"
 #include "kulku/Kulku.h"
 #include "map/Kavely.h"
+#include "map/Liike.h"
 #include "map/Paikat.h"
+#include "map/Piirto.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
@@ -387,6 +389,98 @@ TEST_F(HahmoTesti, VaeltelijaKaantyyReunallaJaSeisooSaarrettuna)
     LRValitunti(p, 1);
     EXPECT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(400, 500));
     EXPECT_TRUE(p.hsvirhe);
+}
+
+TEST_F(HahmoTesti, SamanKierroksenVaeltelijatArpovatOmansa)
+{
+    // Every pupil at the hall's left edge facing left must draw a new facing in the same pass
+    // (shown even when it cannot step). They draw from the one sequence of the game, so they do
+    // not all turn the same way.
+    p.aika = klo(9, 50);
+    p.uusix = 900;
+    p.UusiY = 740;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        sijoita(i, 290, 275 + 34 * (i - 1), 1, 1);
+    LaskeLiikeRadat(p);
+    std::set<int> suunnat;
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        ASSERT_NE(p.hahmot[i].kuva, 1) << i;
+        suunnat.insert(p.hahmot[i].kuva);
+    }
+    EXPECT_GE(suunnat.size(), 2u);
+}
+
+TEST_F(HahmoTesti, VaeltelijaPysyyHallinSeinienSisalla)
+{
+    // In from the yard at x 525, facing down where the hall's right wall stands below the
+    // yard's opening: it first steps back into the hall's area, then wanders inside it.
+    p.aika = klo(9, 50);
+    yksin(525, 560, 1, 4);
+    for (int n = 1; n <= 50; ++n) {
+        LRValitunti(p, 1);
+        ASSERT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(525 - n, 560)) << n;
+    }
+    for (int n = 0; n < 3000; ++n) {
+        LRValitunti(p, 1);
+        const Hahmo &h = p.hahmot[1];
+        ASSERT_TRUE(h.x >= 290 && h.x <= 475 && h.y >= 270 && h.y <= 745) << h.x << "," << h.y;
+    }
+}
+
+TEST_F(HahmoTesti, TullessaHuoneestaTaiKerroksestaEiVanhaaTaustaa)
+{
+    // Plain floors of two colours, the figures drawn on them.
+    for (int k = 1; k <= 2; ++k) {
+        QImage kuva(1000, 800, QImage::Format_RGB32);
+        kuva.fill(k == 1 ? qRgb(10, 20, 30) : qRgb(200, 210, 220));
+        p.karttakuvat.pKarttaT[k] = kuva;
+        p.karttakuvat.pohja[k] = kuva;
+    }
+    p.onkonse = false;
+    yksin(200, 190, 1);
+    p.hahmoja = 2;
+    sijoita(2, 600, 300);
+    p.uusix = 800;
+    p.UusiY = 600;
+    AlustaHahmojenKuvat(p);
+    const QImage &k1 = p.karttakuvat.pKarttaT[1];
+    const QImage &k2 = p.karttakuvat.pKarttaT[2];
+    auto vierasta = [](const QImage &k, int x, int y, QRgb pohja) {
+        int n = 0;
+        for (int r = 0; r < 32; ++r)
+            for (int c = 0; c < 32; ++c)
+                n += k.pixel(x + c, y + r) != pohja;
+        return n;
+    };
+
+    // Pupil 1 goes upstairs and walks on: where it stood upstairs is floor 2, not a square of
+    // floor 1 carried up.
+    VaihdaKerros(p, 1, 2);
+    PiirraKartta(p, 0);
+    p.hahmot[1].x += 40;
+    PiirraKartta(p, 0);
+    EXPECT_EQ(vierasta(k2, 200, 190, qRgb(200, 210, 220)), 0);
+    EXPECT_GT(vierasta(k2, 240, 190, qRgb(200, 210, 220)), 50);
+
+    // Pupil 2 goes into a room (the floor is cleared), pupil 1 comes down and stands on its old
+    // spot; pupil 2 comes out elsewhere: pupil 1's figure stays whole.
+    const int ennen = vierasta(k1, 600, 300, qRgb(10, 20, 30));
+    ASSERT_GT(ennen, 50);
+    MeneHuoneeseen(p, 2, 101);
+    Hahmo &h1 = p.hahmot[1];
+    h1.kerros = 1;
+    h1.x = 600;
+    h1.y = 300;
+    PiirraKartta(p, 0);
+    const int yksi = vierasta(k1, 600, 300, qRgb(10, 20, 30));
+    ASSERT_GT(yksi, 50);
+    Hahmo &h2 = p.hahmot[2];
+    h2.huone = 0;
+    h2.x = 300;
+    h2.y = 500;
+    PiirraKartta(p, 0);
+    EXPECT_EQ(vierasta(k1, 600, 300, qRgb(10, 20, 30)), yksi) << "no old background over pupil 1";
+    EXPECT_GT(vierasta(k1, 300, 500, qRgb(10, 20, 30)), 50);
 }
 
 // --- Blocked pupils, the pupil next to the player, speed

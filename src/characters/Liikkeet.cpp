@@ -191,21 +191,41 @@ int halliin(int x, int y)
     return Alas;
 }
 
+// The area the pupils wander in: the hall inside its walls.
+constexpr int VaellusVasen = 290;
+constexpr int VaellusYla = 270;
+constexpr int VaellusOikea = 475;
+constexpr int VaellusAla = 745;
+
 // May a wanderer facing suunta go on from (x, y) without leaving the hall's area?
 bool vaellusalueella(int suunta, int x, int y)
 {
     switch (suunta) {
     case Vasen:
-        return x > 290;
+        return x > VaellusVasen;
     case Ylos:
-        return y > 270;
+        return y > VaellusYla;
     case Oikea:
-        return x < 475;
+        return x < VaellusOikea;
     case Alas:
-        return y < 745;
+        return y < VaellusAla;
     default:
         return false;
     }
+}
+
+// In the hall but outside the wandering area (come in from the yard at x up to 525, where the
+// hall's right wall stands below the yard's opening): the step back in, 0 when inside. Only
+// inside the area are all four sides bounded.
+int vaellusalueelle(int x, int y)
+{
+    if (x > VaellusOikea)
+        return Vasen;
+    if (x < VaellusVasen)
+        return Oikea;
+    if (y > VaellusAla)
+        return Ylos;
+    return 0;
 }
 
 } // namespace
@@ -295,7 +315,8 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
 void LRValitunti(Peli &p, int hahmoi)
 {
     Proseduuri pr(p, "Public Sub LRValitunti(hahmoi As Integer)");
-    vaihe(p, 1, [&] { p.Rnd.siemenKellosta(); });
+    // The generator runs on from the game's one seed: pupils deciding in the same pass draw
+    // numbers of their own.
     Hahmo &h = p.hahmot[hahmoi];
     if (h.kerros == 2) {
         vaihe(p, 2, [&] {
@@ -309,6 +330,10 @@ void LRValitunti(Peli &p, int hahmoi)
     }
     if (!hallissa(h.x, h.y)) {
         vaihe(p, 3, [&] { SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0); });
+        return;
+    }
+    if (const int takaisin = vaellusalueelle(h.x, h.y)) {
+        vaihe(p, 3, [&] { SiirraHahmo(p, hahmoi, takaisin, 0); });
         return;
     }
     vaihe(p, 4, [&] {

@@ -14,7 +14,7 @@ constexpr int Yrityksia = 100000;
 void ArvoHahmoPaikat(Peli &p)
 {
     Proseduuri pr(p, "Public Sub ArvoHahmoPaikat()");
-    vaihe(p, 1, [&] { p.Rnd.siemenKellosta(); });
+    // The game's one generator runs on (it was seeded when the game began).
     for (int n = 1; n <= p.hahmoja; ++n) {
         vaihe(p, 2, [&] {
             Hahmo &h = p.hahmot[n];

@@ -17,6 +17,13 @@ struct Nakymakuvat
     Taulu<QImage, 0, 19> pHSprite;
     Taulu<QImage, 0, 19> pHMask;
     Taulu<QImage, 0, 19> pHTyhja;
+    // Where a pupil's saved background belongs: its floor (0 none) and how many times that floor
+    // had been cleared when it was saved. A background from another floor, or from before a
+    // clearing (which took the pupil's image with it), is never put back.
+    Taulu<int, 0, 19> pHTyhjaKerros;
+    Taulu<int, 0, 19> pHTyhjaTyhjennys;
+    // How many times each floor has been cleared (TyhjennaKerros).
+    Taulu<int, 1, 2> tyhjennyksia;
 
     // The floor change's half-second message, as a timer instead of a wait.
     std::unique_ptr<Ajastin> kerrosajastin;

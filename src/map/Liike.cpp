@@ -169,7 +169,7 @@ void ArvoAnimaatio(Peli &p)
     vaihe(p, 1, [&] {
         if (!p.onkonse)
             return;
-        p.Rnd.siemenKellosta();
+        // The game's one generator runs on: a reseed here would restart the pupils' numbers.
         p.siirtymaefekti = int(p.Rnd() * 10) + 1;
         p.efektivaihe = 80;
     });

@@ -214,8 +214,15 @@ void PiirraKartta(Peli &p, int tapa)
                 VaihdaHahmoKuva(p, i, h.kuva);
             if ((h.x != h.vanhax || h.y != h.vanhay) && h.kerros == p.kerros)
                 nk.muuttunut = true;
-            piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y,
-                             nk.pHMask[i - 1], nk.pHSprite[i - 1]);
+            // Out of a room or onto another floor: what lay under the old image belongs elsewhere.
+            QImage &tausta = nk.pHTyhja[i - 1];
+            if (nk.pHTyhjaKerros[i - 1] != h.kerros
+                || nk.pHTyhjaTyhjennys[i - 1] != nk.tyhjennyksia[h.kerros])
+                tausta = QImage();
+            piirraPaikalleen(kerroskuva(p, h.kerros), tausta, h.vanhax, h.vanhay, h.x, h.y, nk.pHMask[i - 1],
+                             nk.pHSprite[i - 1]);
+            nk.pHTyhjaKerros[i - 1] = h.kerros;
+            nk.pHTyhjaTyhjennys[i - 1] = nk.tyhjennyksia[h.kerros];
             h.vanhax = h.x;
             h.vanhay = h.y;
         }
@@ -283,6 +290,7 @@ void TyhjennaKerros(Peli &p, int kerros)
     Proseduuri pr(p, "Private Sub TyhjennaKerros(kerros As Integer)");
     vaihe(p, 1, [&] {
         PalautaKerros(p, kerros);
+        ++p.nakymakuvat.tyhjennyksia[kerros];
         p.nakymakuvat.muuttunut = true;
     });
 }
@@ -383,9 +391,12 @@ void AlustaHahmojenKuvat(Peli &p)
                 VaihdaHahmoKuva(p, i, h.kuva);
             h.vanhax = h.x;
             h.vanhay = h.y;
-            if (h.huone == 0)
+            if (h.huone == 0) {
                 piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.x, h.y, h.x, h.y,
                                  nk.pHMask[i - 1], nk.pHSprite[i - 1]);
+                nk.pHTyhjaKerros[i - 1] = h.kerros;
+                nk.pHTyhjaTyhjennys[i - 1] = nk.tyhjennyksia[h.kerros];
+            }
         });
     }
     nk.muuttunut = true;
