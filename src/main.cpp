@@ -23,6 +23,7 @@
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "shell/ikkunat/QtDialogit.h"
+#include "social/ikkunat/OppilasKehys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
     paa.asetaKomennot(&kulku);
     auto *kartta = new KarttaIkkuna(peli, &kulku);
     paa.asetaKartta(kartta);
+    // The pupil panel in the map's bottom strip (its face opens the pupil's information window).
+    LisaaOppilaspaneeli(peli, *kartta);
 
     // --- Commands of windows that live elsewhere.
     QPointer<Pohjapiirros> pohja;

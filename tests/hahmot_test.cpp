@@ -9,6 +9,7 @@
 #include "map/Liike.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
+#include "social/Lyonnit.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ protected:
         h.kerros = k;
         h.kuva = kuva;
         h.jumissa = 0;
+        h.poikkeaa = 0;
+        LopetaKahakat(p);
         p.uusix = 900;
         p.UusiY = 740;
         p.kerros = 1;
@@ -210,6 +213,8 @@ TEST_F(HahmoTesti, AamullaLuokkaKavelleeOvelleJaSisaan)
     // Monday: the game starts 7:50 with everybody scattered over the hall.
     LueAvainvarit(p, p.ohjelmakansio);
     kulku.uusiPeli(0);
+    // The game's one seed, fixed: the day's scatter is the same every run.
+    p.Rnd.siemen(3);
     kulku.nappainPainettu(32);
     kulku.nappainVapautettu();
     ASSERT_TRUE(p.Paivitys);
@@ -223,8 +228,6 @@ TEST_F(HahmoTesti, AamullaLuokkaKavelleeOvelleJaSisaan)
     // Keep the player out of everybody's way in the lower left corridor.
     p.uusix = 120;
     p.UusiY = 740;
-    std::vector<int> lyonnit;
-    p.hLyo = [&](int kohde, int lyoja, int) { lyonnit.push_back(kohde * 100 + lyoja); };
 
     std::vector<Hahmo> ennen(p.hahmot.begin(), p.hahmot.end());
     // Until 7:55 they wander in the hall area.
@@ -244,16 +247,25 @@ TEST_F(HahmoTesti, AamullaLuokkaKavelleeOvelleJaSisaan)
         liikkuneita += ennen[size_t(i - 1)].x != p.hahmot[i].x || ennen[size_t(i - 1)].y != p.hahmot[i].y;
     EXPECT_GE(liikkuneita, 10) << "the hall is not a still picture";
 
-    // From 7:55 they walk, one pixel a pass, in the corridors to the door and go in.
+    // From 7:55 they walk, one pixel a pass, in the corridors to the door and go in (a pupil
+    // knocked back by a blow flies faster).
+    auto lyotavat = [&] {
+        std::set<int> v;
+        for (const Isku &i : p.kahakat.kaynnissa)
+            v.insert(i.kohde);
+        return v;
+    };
     ennen.assign(p.hahmot.begin(), p.hahmot.end());
     while (p.aika < klo(8, 8) && HahmojaHuoneessa(p, luokka) < p.hahmoja) {
+        std::set<int> lyotyja = lyotavat();
         t.aikataulu.etene(60);
+        lyotyja.merge(lyotavat());
         ASSERT_TRUE(eiPaallekkaisia());
         ASSERT_TRUE(lattiallaKaikki());
         for (int i = 1; i <= p.hahmoja; ++i) {
             const Hahmo &h = p.hahmot[i];
             const Hahmo &e = ennen[size_t(i - 1)];
-            if (h.huone != 0)
+            if (h.huone != 0 || lyotyja.count(i))
                 continue;
             ASSERT_LE(std::abs(h.x - e.x) + std::abs(h.y - e.y), 1) << "one pixel a pass at speed 1";
         }
@@ -266,8 +278,7 @@ TEST_F(HahmoTesti, AamullaLuokkaKavelleeOvelleJaSisaan)
         EXPECT_EQ(p.hahmot[i].kerros, pk) << i;
     }
     // A jam at the lane may end in a blow, but never at the player standing aside.
-    for (int l : lyonnit)
-        EXPECT_GE(l / 100, 1);
+    EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
 }
 
 TEST_F(HahmoTesti, JokaisenViikonTunninLuokkaanKaytaviaPitkin)
@@ -489,8 +500,13 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
 {
     // Pupil 1 walks left along floor 1's corridor line towards the left stairs (floor-2
     // target 204); the player stands right in front of it.
-    std::vector<std::vector<int>> lyonnit;
-    p.hLyo = [&](int kohde, int lyoja, int suunta) { lyonnit.push_back({kohde, lyoja, suunta}); };
+    // The blows under way: (victim, hitter, direction).
+    auto lyonnit = [&] {
+        std::vector<std::vector<int>> v;
+        for (const Isku &i : p.kahakat.kaynnissa)
+            v.push_back({i.kohde, i.lyoja, i.suunta});
+        return v;
+    };
     int px = 0, py = 0;
     AnnaHuoneenOvenPaikka(p, 204, px, py);
     yksin(300, 188, 1, 1);
@@ -500,21 +516,21 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
         LRPaikka(p, 1, 204, px, py, 2);
         ASSERT_EQ(p.hahmot[1].jumissa, n);
     }
-    EXPECT_TRUE(lyonnit.empty());
+    EXPECT_TRUE(lyonnit().empty());
     EXPECT_EQ(p.hahmot[1].x, 300);
     LRPaikka(p, 1, 204, px, py, 2);
-    ASSERT_EQ(lyonnit.size(), 1u);
-    EXPECT_EQ(lyonnit[0], (std::vector<int>{0, 1, 1})) << "the player, by pupil 1, knocked left";
+    ASSERT_EQ(lyonnit().size(), 1u);
+    EXPECT_EQ(lyonnit()[0], (std::vector<int>{0, 1, 1})) << "the player, by pupil 1, knocked left";
     EXPECT_EQ(p.hahmot[1].jumissa, 0);
+    EXPECT_EQ(p.kahakat.pelaajaaLyoty, 1);
 
     // Blocked by another pupil: that one is hit. A refused step does not turn the pupil.
-    lyonnit.clear();
     yksin(300, 188, 1, 4);
     sijoita(6, 265, 188);
     for (int n = 1; n <= 100; ++n)
         LRPaikka(p, 1, 204, px, py, 2);
-    ASSERT_EQ(lyonnit.size(), 1u);
-    EXPECT_EQ(lyonnit[0], (std::vector<int>{6, 1, 4}));
+    ASSERT_EQ(lyonnit().size(), 1u);
+    EXPECT_EQ(lyonnit()[0], (std::vector<int>{6, 1, 4}));
     EXPECT_EQ(p.hahmot[1].kuva, 4);
 
     // A step taken in between starts the count again.
@@ -525,19 +541,70 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
 
     // While the player sits in a room nobody sees the map: the 100th refusal puts the pupil
     // straight into its room on the other floor.
-    lyonnit.clear();
     yksin(300, 188, 1, 1);
     sijoita(6, 265, 188);
     p.huone = 204;
     for (int n = 1; n <= 100; ++n)
         LRPaikka(p, 1, 204, px, py, 2);
     const Hahmo &h = p.hahmot[1];
-    EXPECT_TRUE(lyonnit.empty());
+    EXPECT_TRUE(lyonnit().empty());
     EXPECT_EQ(h.huone, 204);
     EXPECT_EQ(h.kerros, 2);
     EXPECT_EQ(QPoint(h.x, h.y), QPoint(px, py));
     EXPECT_EQ(QPoint(h.vanhax, h.vanhay), QPoint(px, py));
     EXPECT_EQ(h.jumissa, 100);
+}
+
+TEST_F(HahmoTesti, KaistanJuurenTukosAukeaa)
+{
+    // Tuesday, five minutes before PE on the sports field: at the foot of the hall's lane pupils
+    // come down as others come up, and meet head on. The measured case (5 at 360, 545 stepping
+    // down, 14 at 389, 580 stepping up) with a pupil behind each, and a pair that knocks each
+    // other back and forth for good when blows are all they have. The class still gets out.
+    LueAvainvarit(p, p.ohjelmakansio);
+    for (int k = 1; k <= 2; ++k)
+        LataaKerroskuva(p, k, QDir(p.ohjelmakansio).filePath(QStringLiteral("kartta%1.gif").arg(k)));
+    struct Oppilas
+    {
+        int i, x, y, kuva;
+    };
+    const std::vector<std::vector<Oppilas>> tapaukset = {
+        {{5, 360, 545, 4}, {6, 360, 510, 4}, {14, 389, 580, 2}, {13, 389, 615, 2}},
+        {{7, 408, 525, 4}, {12, 408, 560, 2}},
+    };
+    for (const auto &luokka : tapaukset) {
+        p.paiva = 2;
+        p.aika = klo(9, 56);
+        p.juoma = 300;
+        ASSERT_EQ(AnnaLuokka(p, Aika::lisaa(p.aika, 300)), 300);
+        yksin(120, 740, 1);
+        p.hahmot[1].huone = 4;
+        p.uusix = 120;
+        p.UusiY = 740;
+        for (const Oppilas &o : luokka) {
+            sijoita(o.i, o.x, o.y, 1, o.kuva);
+            p.hahmot[o.i].jumissa = 0;
+            p.hahmot[o.i].poikkeaa = 0;
+        }
+        auto kentalla = [&] {
+            int n = 0;
+            for (const Oppilas &o : luokka)
+                n += p.hahmot[o.i].huone == 300;
+            return n;
+        };
+        const int lyonteja = p.kahakat.oppilaidenLyonteja;
+        // Until 10:08 at the most (ten past would be too late for the player).
+        int kierros = 0;
+        for (; kierros < 2000 && kentalla() < int(luokka.size()); ++kierros) {
+            t.aikataulu.etene(60);
+            ASSERT_TRUE(eiPaallekkaisia()) << "pass " << kierros;
+            ASSERT_TRUE(lattiallaKaikki()) << "pass " << kierros;
+        }
+        EXPECT_EQ(kentalla(), int(luokka.size()))
+            << "pupil " << luokka[0].i << "'s group, " << kierros << " passes";
+        EXPECT_GT(p.kahakat.oppilaidenLyonteja, lyonteja) << "the blows come first";
+    }
+    EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
 }
 
 TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
@@ -554,18 +621,21 @@ TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
         EXPECT_EQ(p.hahmot[1].y, 188);
         EXPECT_EQ(p.hahmot[1].kuva, 3) << "turned to face its steps";
     }
-    // The pupil the player deals with stands still; the others go on.
+    // The pupil the player deals with (the one he faces, a pixel apart) stands still; the
+    // others go on.
     yksin(300, 188, 1, 2);
     sijoita(2, 400, 120);
     p.pelinopeus = 1;
-    p.tarkistaLaheisyys = [] { return 1; };
+    p.uusix = 267;
+    p.UusiY = 188;
+    p.suunta = 3;
     for (int tikki = 0; tikki < 10; ++tikki)
         kulku.Timer1_Timer();
     EXPECT_EQ(p.hahmot[1].x, 300);
     EXPECT_EQ(p.hahmot[1].kuva, 2);
     EXPECT_EQ(p.hahmot[2].x, 410);
     // A stopped scene: nobody moves.
-    p.tarkistaLaheisyys = nullptr;
+    p.uusix = 900;
     PidaTauko(p, Taukosyy::Kohtaus);
     kulku.Timer1_Timer();
     EXPECT_EQ(p.hahmot[1].x, 300);

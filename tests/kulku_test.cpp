@@ -140,11 +140,14 @@ TEST_F(KulkuTesti, UusiPeliAsettaaPelinJaNayttaaPaivanOhjelman)
                 << i << " overlaps " << j;
         }
     }
-    // The clock (500 ms) runs on; 80 frames a second come from the frame driver.
+    // The clock (500 ms) runs on; 80 frames a second come from the frame driver (the frame
+    // count lFR shows what each half second ran).
     const double a0 = p.aika;
     int kehyksia = 0;
-    p.tarkistaHToiminto = [&] { ++kehyksia; };
-    t.aikataulu.etene(10000);
+    for (int puoli = 0; puoli < 20; ++puoli) {
+        t.aikataulu.etene(500);
+        kehyksia += p.karttarivi.fr.toInt();
+    }
     EXPECT_EQ(std::llround((p.aika - a0) * Aika::SekuntejaPaivassa), 40);
     EXPECT_GE(kehyksia, 799);
     EXPECT_LE(kehyksia, 801);

@@ -4,9 +4,14 @@
 #include "core/Haut.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
+#include "map/Kavely.h"
 #include "map/Liike.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
+#include "social/Laheisyys.h"
+#include "social/Lyonnit.h"
+
+#include <utility>
 
 namespace {
 
@@ -21,6 +26,8 @@ constexpr int KaistaVasen = 345;
 constexpr int KaistaOikea = 408;
 
 constexpr int JumissaRaja = 100;
+// Passes after its blow in which a stuck pupil edges across when its way is still shut.
+constexpr int PoikkeamaKierroksia = 150;
 constexpr int Vaeltelukertoja = 19;
 
 // Through the hall's lane: towards it from either side, else the rule's own direction.
@@ -228,6 +235,65 @@ int vaellusalueelle(int x, int y)
     return 0;
 }
 
+// May pupil hahmoi step towards suunta off its route: nobody in the way, and floor under the
+// leading edge of its box (off the routes the map's colours are the only guide).
+bool voiPoiketa(Peli &p, int hahmoi, int suunta)
+{
+    if (!TarkistaHLiike(p, hahmoi, suunta, 0))
+        return false;
+    const Hahmo &h = p.hahmot[hahmoi];
+    int x1 = h.x, y1 = h.y, x2 = h.x, y2 = h.y;
+    switch (suunta) {
+    case Vasen:
+        x1 = x2 = h.x - 1;
+        y1 = h.y + 1;
+        y2 = h.y + 31;
+        break;
+    case Ylos:
+        y1 = y2 = h.y - 1;
+        x1 = h.x + 1;
+        x2 = h.x + 31;
+        break;
+    case Oikea:
+        x1 = x2 = h.x + 32;
+        y1 = h.y + 1;
+        y2 = h.y + 31;
+        break;
+    case Alas:
+        y1 = y2 = h.y + 32;
+        x1 = h.x + 1;
+        x2 = h.x + 31;
+        break;
+    default:
+        return false;
+    }
+    // The floor as loaded: the live picture carries the figures drawn on it.
+    if (h.kerros < 1 || h.kerros > 2)
+        return false;
+    const QImage &lattia = p.karttakuvat.pohja[h.kerros];
+    const int xk = (x1 + x2) / 2, yk = (y1 + y2) / 2;
+    for (const auto &[x, y] : {std::pair{x1, y1}, std::pair{xk, yk}, std::pair{x2, y2}})
+        if (!lattia.valid(x, y) || !OnKavelyvari(p, lattia.pixel(x, y)))
+            return false;
+    return true;
+}
+
+// Across the way the route wanted to step: towards where the route is heading (the door spot,
+// or on the wrong floor the stairs on the corridor line) on the other axis; 0 when the pupil is
+// level with it there.
+int poikkeama(int askel, int x, int y, int k, int px, int py, int pk)
+{
+    if (k != pk) {
+        py = Kaytava;
+        px = px < 400 ? 209 : 581;
+    }
+    if (askel == Vasen || askel == Oikea)
+        return y < py ? Alas : (y > py ? Ylos : 0);
+    if (askel == Ylos || askel == Alas)
+        return x < px ? Oikea : (x > px ? Vasen : 0);
+    return 0;
+}
+
 } // namespace
 
 void KytkeHahmojenLiike(Peli &p)
@@ -239,25 +305,28 @@ void LaskeLiikeRadat(Peli &p)
 {
     Proseduuri pr(p, "Public Sub LaskeLiikeRadat()");
     int lahella = 0;
-    vaihe(p, 1, [&] {
-        if (p.tarkistaLaheisyys)
-            lahella = p.tarkistaLaheisyys();
-    });
-    // The door spot is shared by the whole pass, as every pupil goes to the same room.
+    vaihe(p, 1, [&] { lahella = TarkistaLaheisyys(p); });
+    // The timetable five minutes ahead and the door spot are the same for the whole pass, as
+    // every pupil goes to the same room.
+    int t = 0;
     int px = 0;
     int py = 0;
+    int pk = 0;
+    vaihe(p, 2, [&] {
+        t = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
+        if (t == 0 || t == 1)
+            return;
+        AnnaHuoneenOvenPaikka(p, t, px, py);
+        pk = AnnaHuoneenKerros(p, t);
+    });
     for (int i = 1; i <= p.hahmoja; ++i) {
         if (i == lahella)
             continue;
         vaihe(p, 2, [&] {
-            int t = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
-            if (t == 0 || t == 1) {
+            if (t == 0 || t == 1)
                 LRValitunti(p, i);
-                return;
-            }
-            AnnaHuoneenOvenPaikka(p, t, px, py);
-            const int pk = AnnaHuoneenKerros(p, t);
-            LRPaikka(p, i, t, px, py, pk);
+            else
+                LRPaikka(p, i, t, px, py, pk);
         });
     }
 }
@@ -282,6 +351,19 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
             VaihdaKerros(p, hahmoi, pk);
         else if (askel != 0)
             SiirraHahmo(p, hahmoi, askel, 0);
+        if (h.poikkeaa > 0)
+            --h.poikkeaa;
+        if (askel < Vasen)
+            return;
+        if (p.hsvirhe && h.poikkeaa > 0) {
+            // It has hit lately and the way is still shut (where the hall's two streams meet
+            // head on at the foot of the lane, a victim is boxed in by the crowd, or walks
+            // straight back): it edges across towards its door instead, and goes on along its
+            // route once that is open.
+            const int sivu = poikkeama(askel, h.x, h.y, h.kerros, px, py, pk);
+            if (sivu != 0 && voiPoiketa(p, hahmoi, sivu))
+                SiirraHahmo(p, hahmoi, sivu, 0);
+        }
     });
     vaihe(p, 3, [&] {
         if (px - 16 < h.x && h.x < px + 16 && py - 16 < h.y && h.y < py + 16 && h.kerros == pk)
@@ -307,8 +389,8 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
         }
         const int kohde = p.hsaiheuttaja;
         h.jumissa = 0;
-        if (p.hLyo)
-            p.hLyo(kohde, hahmoi, h.kuva);
+        h.poikkeaa = PoikkeamaKierroksia;
+        HLyo(p, kohde, hahmoi, h.kuva);
     });
 }
 

@@ -37,6 +37,24 @@ struct Paikkapaneeli
     int kerros = 0;   // the floor the panel was filled on (both floors have "Portaat (1)")
 };
 
+// The pupil panel (fOppilas) in the same place at the bottom of the map window: the pupil the
+// player faces, his name and icon, and the contract button's state. The proximity rules fill
+// it every frame; the map window shows it in place of the floor summary (fPaa).
+struct Oppilaspaneeli
+{
+    // fOppilas shown (fPaa hidden), and the pupil it was opened for.
+    bool nakyvissa = false;
+    int hahmo = 0;
+    // fOppilas's caption (the pupil's name) and iOppilas: icon resource kuvasarja + 300.
+    QString otsikko;
+    int kuvake = 0;
+    // clsopimus: its caption and whether it is enabled.
+    QString sopimus = QStringLiteral("Tee &lunttisopimus");
+    bool sopimusKaytossa = false;
+    // The chat list fJuttelu is open; closed when nobody is near.
+    bool juttelu = false;
+};
+
 // The map window's own captions that the clock tick fills.
 struct Karttarivi
 {

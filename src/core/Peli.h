@@ -1,6 +1,7 @@
 #pragma once
 // Peli: the game state together with the services the rules use. The application owns one;
 // every test builds a fresh one (tests/tuki/TestiPeli.h).
+#include "core/Kahakat.h"
 #include "core/Karttakuvat.h"
 #include "core/Kohtaukset.h"
 #include "core/Nakymakuvat.h"
@@ -69,12 +70,10 @@ public:
     Tauot tauot;
     Kohtaukset kohtaukset{*this};
 
-    // Dealings with the pupil next to the player, which the pupils' rules reach; set by the
-    // part of the game that handles them.
-    std::function<void()> tarkistaHToiminto;               // the pupil panel, every frame
-    std::function<void()> laskeLiikeRadat;                 // one step of every pupil (characters/Liikkeet)
-    std::function<int()> tarkistaLaheisyys;                // TarkistaLaheisyys: the pupil next to the player, 0 none
-    std::function<void(int kohde, int lyoja, int suunta)> hLyo; // HLyo: pupil lyoja hits kohde (0 the player)
+    // One step of every pupil (characters/Liikkeet), which the game flow's timer calls.
+    std::function<void()> laskeLiikeRadat;
+    // Blows under way on the map (social/Lyonnit).
+    Kahakat kahakat;
 
     // The high-score list, created and loaded with the school data.
     PeliEnkat enkat;

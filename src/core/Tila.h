@@ -25,6 +25,9 @@ struct Hahmo
     int sukupuoli = 0;
     int alykkyys = 0;
     int jumissa = 0;
+    // Passes left in which a pupil that had to hit its way clear edges across towards its door
+    // when its step is refused (characters/Liikkeet).
+    int poikkeaa = 0;
 };
 
 // Chat type 1..4 of a pupil: below 10 intelligence 1 (boy) / 2 (girl), from 10 on 3 / 4.
@@ -182,6 +185,8 @@ struct Tila
     Tilarivi tilarivi;
     // The map window's place panel.
     Paikkapaneeli paikkapaneeli;
+    // The map window's pupil panel.
+    Oppilaspaneeli oppilaspaneeli;
     // The map window's floor caption, pupil counts and frame rate.
     Karttarivi karttarivi;
     // The day's programme screen (while paivatieto).

@@ -15,6 +15,8 @@
 #include "map/Paikat.h"
 #include "map/Piirto.h"
 #include "shell/Musiikki.h"
+#include "social/Laheisyys.h"
+#include "social/Lyonnit.h"
 
 #include <QDir>
 #include <cmath>
@@ -104,7 +106,9 @@ void Kulku::taukoMuuttui()
     if (kay && !kello_->kaynnissa()) {
         kello_->kaynnista(KelloVali);
         liike_->kaynnista(LiikeVali);
-        pyyhinta_->kaynnista(PyyhintaVali);
+        // Without frames nothing is drawn that the wipe would take away.
+        if (kehyksetKaytossa_)
+            pyyhinta_->kaynnista(PyyhintaVali);
         kaynnistaKehykset();
     } else if (!kay && kello_->kaynnissa()) {
         kello_->pysayta();
@@ -183,6 +187,7 @@ void Kulku::uusiPeli(int tapa)
     tikkiKesken_ = false;
     p.paivatieto = false;
     lopetaEteen();
+    LopetaKahakat(p);
     p.kohtaukset.suljeKaikki();
     vaihe(p, 1, [&] {
         p.Rnd.siemenKellosta();
@@ -278,8 +283,22 @@ void Kulku::uusiPeli(int tapa)
         vaihe(p, 21, [&] { NaytaPaivaTieto(0); });
 }
 
+void Kulku::kehyksetKayttoon(bool kaytossa)
+{
+    kehyksetKaytossa_ = kaytossa;
+    if (!kaytossa) {
+        kehykset_->pysayta();
+        pyyhinta_->pysayta();
+    } else if (!p.tauot.seis()) {
+        pyyhinta_->kaynnista(PyyhintaVali);
+        kaynnistaKehykset();
+    }
+}
+
 void Kulku::kaynnistaKehykset()
 {
+    if (!kehyksetKaytossa_)
+        return;
     edellinenNs_ = p.aikataulu.nytNs();
     kertyma_ = 0;
     kehykset_->kaynnista(HeratysMs);
@@ -309,13 +328,12 @@ void Kulku::kehys()
     // While the floor change's message is on, the game stands as if waiting.
     if (KerrosVaihtuu(p))
         return;
-    vaihe(p, 2, [&] { PelaajanAskel(p); });
+    // While the player hits, or is knocked back, his walking keys wait.
+    if (!PelaajaKahakassa(p))
+        vaihe(p, 2, [&] { PelaajanAskel(p); });
     vaihe(p, 3, [&] { PiirraKartta(p, 0); });
     vaihe(p, 4, [&] { TarkistaPaikat(p); });
-    vaihe(p, 5, [&] {
-        if (p.tarkistaHToiminto)
-            p.tarkistaHToiminto();
-    });
+    vaihe(p, 5, [&] { TarkistaHToiminto(p); });
     ++p.fr;
 }
 
@@ -415,7 +433,10 @@ void Kulku::jatkaPaivaTieto()
         p.paivatieto = false;
         VapautaTauko(p, Taukosyy::PaivanOhjelma);
     });
-    vaihe(p, 8, [&] { ArvoHahmoPaikat(p); });
+    vaihe(p, 8, [&] {
+        LopetaKahakat(p);
+        ArvoHahmoPaikat(p);
+    });
     vaihe(p, 9, [&] {
         if (p.paiva == 1) {
             p.uusix = 150;

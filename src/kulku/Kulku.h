@@ -59,6 +59,10 @@ public:
     void nappainPainettu(int koodi);
     void nappainVapautettu();
 
+    // Without a view (the headless simulator) no frames are run and nothing is wiped: nobody
+    // walks the player, nothing is drawn, the panels are not looked at.
+    void kehyksetKayttoon(bool kaytossa);
+
     bool eteenKaynnissa() const { return eteenTikkeja_ >= 0; }
     bool kehyksetKaynnissa() const;
     bool kelloKaynnissa() const;
@@ -99,4 +103,5 @@ private:
     // Ticks run in the present fast-forward batch of 18; -1 when not fast-forwarding.
     int eteenTikkeja_ = -1;
     bool eteenKartalla_ = true;
+    bool kehyksetKaytossa_ = true;
 };

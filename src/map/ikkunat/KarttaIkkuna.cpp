@@ -7,6 +7,7 @@
 #include "map/Paikat.h"
 #include "map/Piirto.h"
 #include "shell/ikkunat/IkkunaApu.h"
+#include "social/Lyonnit.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -265,6 +266,9 @@ void KarttaIkkuna::paivita()
         pKartta->update();
     }
     const Karttarivi &r = p.karttarivi;
+    // The pupil panel takes the floor summary's place.
+    if (fPaa->isHidden() != p.oppilaspaneeli.nakyvissa)
+        fPaa->setVisible(!p.oppilaspaneeli.nakyvissa);
     if (!r.kerros.isEmpty() && fPaa->title() != r.kerros)
         fPaa->setTitle(r.kerros);
     if (lOppilaat->text() != r.oppilaat)
@@ -288,6 +292,7 @@ void KarttaIkkuna::paivita()
         if (pp.nakyvissa)
             fPaikka->raise();
     }
+    emit paivitetty();
 }
 
 void KarttaIkkuna::paikanToiminto()
@@ -347,7 +352,7 @@ int KarttaIkkuna::nappainkoodi(int k)
     return 0;
 }
 
-void KarttaIkkuna::nappainAlas(int koodi, bool vaihto)
+void KarttaIkkuna::nappainAlas(int koodi, bool vaihto, bool toisto)
 {
     Proseduuri pr(p, "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)");
     if (koodi == 123 && vaihto)
@@ -362,11 +367,9 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto)
         });
     if (koodi == p.Nappitoiminto)
         vaihe(p, 3, [&] { paikanToiminto(); });
-    if (koodi == p.Nappilyonti)
-        vaihe(p, 4, [&] {
-            if (lyonti)
-                lyonti();
-        });
+    // A held Ctrl is one blow, not a blow for every repeat of the key.
+    if (koodi == p.Nappilyonti && !toisto)
+        vaihe(p, 4, [&] { Lyo(p); });
     if (koodi == 116)
         vaihe(p, 5, [&] {
             TyhjennaKerros(p, 1);
@@ -386,7 +389,7 @@ void KarttaIkkuna::nappainYlos()
 
 void KarttaIkkuna::keyPressEvent(QKeyEvent *e)
 {
-    nappainAlas(nappainkoodi(e->key()), e->modifiers() == Qt::ShiftModifier);
+    nappainAlas(nappainkoodi(e->key()), e->modifiers() == Qt::ShiftModifier, e->isAutoRepeat());
     e->accept();
 }
 

@@ -65,9 +65,6 @@ public:
     QRect alapaneelinAlue() const;
     void lisaaAlapaneeli(QWidget *paneeli);
 
-    // Keys that other parts of the game handle: the hit key (Ctrl) and Shift+F12, the code
-    // console.
-    std::function<void()> lyonti;
 
     // Brings the labels, the caption and the place panel up to date with the state.
     void paivita();
@@ -78,6 +75,9 @@ public:
 signals:
     void hahmoValittu(int hahmo);
     void huoneValittu(int huone);
+    // The window has brought itself up to date with the state; the panels added to the bottom
+    // strip follow.
+    void paivitetty();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -88,7 +88,7 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
-    void nappainAlas(int koodi, bool vaihto);
+    void nappainAlas(int koodi, bool vaihto, bool toisto = false);
     void nappainYlos();
     void paikanToiminto();
     void nakymaMuuttui();

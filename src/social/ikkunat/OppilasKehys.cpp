@@ -1,0 +1,119 @@
+#include "social/ikkunat/OppilasKehys.h"
+
+#include "core/Haut.h"
+#include "core/Peli.h"
+#include "map/ikkunat/KarttaIkkuna.h"
+#include "shell/ikkunat/IkkunaApu.h"
+#include "social/Laheisyys.h"
+#include "social/Lyonnit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QFont ohjelmanFontti(bool lihava)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    f.setBold(lihava);
+    return f;
+}
+
+QPushButton *nappi(const QString &teksti, int x, int leveys, QWidget *isanta)
+{
+    auto *b = new QPushButton(teksti, isanta);
+    b->setFont(ohjelmanFontti(false));
+    b->setGeometry(twipeista(x), twipeista(360), leveys, 24);
+    // The buttons never keep the focus: the map's keys must reach the map.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+OppilasKehys::OppilasKehys(Peli &peli, QWidget *parent)
+    : QGroupBox(parent)
+    , p(peli)
+{
+    setObjectName(QStringLiteral("fOppilas"));
+    setTitle(QStringLiteral("Oppilaan nimi"));
+    setFont(ohjelmanFontti(true));
+    setAutoFillBackground(true);
+
+    iOppilas = new QLabel(this);
+    iOppilas->setObjectName(QStringLiteral("iOppilas"));
+    iOppilas->setGeometry(twipeista(180), twipeista(240), twipeista(495), twipeista(495));
+    iOppilas->setAlignment(Qt::AlignCenter);
+    iOppilas->setCursor(kasiKursori());
+    iOppilas->setMouseTracking(true);
+    iOppilas->installEventFilter(this);
+
+    Command2 = nappi(QStringLiteral("Lyö (Ctrl)"), 1200, 68, this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    cKirista = nappi(QStringLiteral("Kiristä"), 2280, 68, this);
+    cKirista->setObjectName(QStringLiteral("cKirista"));
+    Command1 = nappi(QStringLiteral("Juttele"), 3360, 68, this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    clsopimus = nappi(QStringLiteral("Tee &lunttisopimus"), 4440, 100, this);
+    clsopimus->setObjectName(QStringLiteral("clsopimus"));
+    clsopimus->setEnabled(false);
+
+    // The button acts as the Ctrl key.
+    connect(Command2, &QPushButton::clicked, this, [this] { Lyo(p); });
+    connect(cKirista, &QPushButton::clicked, this, &OppilasKehys::kirista);
+    connect(Command1, &QPushButton::clicked, this, &OppilasKehys::juttele);
+    connect(clsopimus, &QPushButton::clicked, this, &OppilasKehys::sopimus);
+
+    hide();
+}
+
+void OppilasKehys::paivita()
+{
+    const Oppilaspaneeli &op = p.oppilaspaneeli;
+    if (op.nakyvissa) {
+        if (title() != op.otsikko)
+            setTitle(op.otsikko);
+        if (kuvake_ != op.kuvake) {
+            kuvake_ = op.kuvake;
+            iOppilas->setPixmap(kuvake(op.kuvake));
+        }
+        if (clsopimus->text() != op.sopimus)
+            clsopimus->setText(op.sopimus);
+        if (clsopimus->isEnabled() != op.sopimusKaytossa)
+            clsopimus->setEnabled(op.sopimusKaytossa);
+    }
+    if (isHidden() == op.nakyvissa)
+        setVisible(op.nakyvissa);
+}
+
+bool OppilasKehys::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == iOppilas) {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            // The tooltip names whoever is next to the player at the moment.
+            const QString nimi = AnnaHahmonNimi(p, TarkistaLaheisyys(p));
+            if (iOppilas->toolTip() != nimi)
+                iOppilas->setToolTip(nimi);
+        } else if (e->type() == QEvent::MouseButtonRelease
+                   && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            if (const int n = TarkistaLaheisyys(p))
+                emit hahmoValittu(n);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(o, e);
+}
+
+OppilasKehys *LisaaOppilaspaneeli(Peli &p, KarttaIkkuna &kartta)
+{
+    auto *kehys = new OppilasKehys(p);
+    kartta.lisaaAlapaneeli(kehys);
+    QObject::connect(&kartta, &KarttaIkkuna::paivitetty, kehys, &OppilasKehys::paivita);
+    QObject::connect(kehys, &OppilasKehys::hahmoValittu, &kartta, &KarttaIkkuna::hahmoValittu);
+    kehys->paivita();
+    return kehys;
+}

@@ -1,0 +1,77 @@
+// The headless simulator over whole weeks: the invariants of the pupils' walking (nobody
+// overlaps, nobody stands in a wall), every lesson filling in time, the sports field included,
+// and the same seed playing the same week.
+#include "Simulaattori.h"
+#include "core/Aika.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString kansio()
+{
+    const QByteArray d = qgetenv("TOLVAKKO_DATAKANSIO");
+    return d.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(d);
+}
+
+class SimulaattoriTesti : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The map's messages are written with fonts.
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char nimi[] = "simulaattori_test";
+            static char *argv[] = {nimi, nullptr};
+            new QGuiApplication(argc, argv);
+        }
+    }
+};
+
+TEST_F(SimulaattoriTesti, ViikkoKulkeeJaLuokatTayttyvatAjoissa)
+{
+    for (std::uint32_t siemen : {1u, 2u, 3u}) {
+        Simulaattori sim(kansio(), siemen);
+        ASSERT_TRUE(sim.aja(5)) << "seed " << siemen << ": " << qPrintable(sim.loppu());
+        EXPECT_EQ(sim.loppu(), QStringLiteral("todistus")) << "seed " << siemen;
+        EXPECT_EQ(sim.rikkeita(), 0) << "seed " << siemen << ":\n" << qPrintable(sim.rikkeet().join('\n'));
+        EXPECT_TRUE(sim.viestit().isEmpty()) << qPrintable(sim.viestit().join('\n'));
+        int tunteja = 0;
+        int kentalla = 0;
+        int ruokailuja = 0;
+        for (const SimuloituTunti &t : sim.tunnit()) {
+            if (t.huone == 2) {
+                ++ruokailuja;
+                continue;
+            }
+            ++tunteja;
+            kentalla += t.huone == 300;
+            // All but one of the class in the room before ten past the hour.
+            EXPECT_GE(t.toiseksiViimeinen, 0) << "seed " << siemen << " day " << t.paiva << " " << t.tunti;
+            EXPECT_LT(t.toiseksiViimeinen, Aika::hms(t.tunti, 10, 0))
+                << "seed " << siemen << " day " << t.paiva << " " << t.tunti << ":00 room " << t.huone << ": "
+                << qPrintable(simKello(t.toiseksiViimeinen));
+        }
+        EXPECT_EQ(tunteja, 33) << "the week's lessons";
+        EXPECT_EQ(kentalla, 2) << "Tuesday's two PE lessons";
+        EXPECT_EQ(ruokailuja, 5);
+    }
+}
+
+TEST_F(SimulaattoriTesti, SamaSiemenSamaPaiva)
+{
+    Simulaattori a(kansio(), 7);
+    Simulaattori b(kansio(), 7);
+    ASSERT_TRUE(a.aja(1));
+    ASSERT_TRUE(b.aja(1));
+    EXPECT_EQ(a.raportti(), b.raportti());
+    EXPECT_EQ(a.kierroksia(), b.kierroksia());
+    EXPECT_GT(a.kierroksia(), 10000);
+    EXPECT_EQ(a.tunnit().size(), 8u) << "Monday's seven lessons and lunch";
+    EXPECT_TRUE(a.loppu().isEmpty()) << "the days ran out before the week did";
+}
+
+} // namespace

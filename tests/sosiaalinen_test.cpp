@@ -1,0 +1,405 @@
+// Dealings with the other pupils: who stands next to the player, the pupil panel, the player's
+// blow and the pupils' blows as timed states, and the panel in the map window.
+#include "core/Peli.h"
+#include "map/Piirto.h"
+#include "map/ikkunat/KarttaIkkuna.h"
+#include "social/Laheisyys.h"
+#include "social/Lyonnit.h"
+#include "social/ikkunat/OppilasKehys.h"
+#include "tuki/TestiPeli.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+const QRgb Lattia = qRgb(150, 196, 232);
+const QRgb Lattia2 = qRgb(160, 208, 214);
+const QRgb Seina = qRgb(74, 66, 78);
+
+// A system-timer tick and a bit: the manual clock runs whole milliseconds.
+constexpr int Tikki = 16;
+
+void sovellus()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char nimi[] = "sosiaalinen_test";
+        static char *argv[] = {nimi, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+class Kahakka : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { sovellus(); }
+
+    void SetUp() override
+    {
+        // Two floors walkable all over; the player on floor 1 facing up at (400, 400).
+        p.VaaleanSininen = Lattia;
+        p.VaaleanSininen2 = Lattia2;
+        for (int k = 1; k <= 2; ++k) {
+            QImage kuva(1000, 800, QImage::Format_RGB32);
+            kuva.fill(k == 1 ? Lattia : Lattia2);
+            p.karttakuvat.pKarttaT[k] = kuva;
+            p.karttakuvat.pohja[k] = kuva;
+        }
+        pelaaja(400, 400, 2);
+        LataaPelaajanKuva(p);
+        VapautaTauot(p);
+    }
+
+    void pelaaja(int x, int y, int suunta, int kerros = 1)
+    {
+        p.uusix = p.vanhax = x;
+        p.UusiY = p.vanhay = y;
+        p.suunta = suunta;
+        p.kerros = kerros;
+        p.huone = 0;
+    }
+
+    // Pupil i with the school's picture set i, a boy when odd.
+    void oppilas(int i, int x, int y, int kerros = 1, int alykkyys = 10)
+    {
+        p.hahmoja = std::max(p.hahmoja, i);
+        Hahmo &h = p.hahmot[i];
+        h.Nimi = QStringLiteral("Oppilas %1").arg(i);
+        h.x = h.vanhax = x;
+        h.y = h.vanhay = y;
+        h.kerros = kerros;
+        h.huone = 0;
+        h.kuvasarja = 1 + 4 * i;
+        h.kuva = 4;
+        h.sukupuoli = i % 2 == 1 ? 1 : 2;
+        h.alykkyys = alykkyys;
+        p.ystavyys[i] = 10;
+    }
+
+    void seina(int kerros, const QRect &alue)
+    {
+        for (QImage *kuva : {&p.karttakuvat.pKarttaT[kerros], &p.karttakuvat.pohja[kerros]})
+            for (int y = alue.top(); y <= alue.bottom(); ++y)
+                for (int x = alue.left(); x <= alue.right(); ++x)
+                    kuva->setPixel(x, y, Seina);
+    }
+
+    QPoint paikka(int i) const { return {p.hahmot[i].x, p.hahmot[i].y}; }
+
+    TestiPeli t;
+    Peli &p = *t;
+};
+
+// --- Who is next to the player
+
+TEST_F(Kahakka, LahellaJaLyonninUlottumaTaulukosta)
+{
+    // The pupil's corner relative to the player's, by facing; near = the panel's test (a gap of
+    // -1..2 pixels), osuu = the blow's reach (one pixel longer).
+    struct Tapaus
+    {
+        const char *mita;
+        int suunta, dx, dy;
+        bool lahella, osuu;
+    };
+    const std::vector<Tapaus> tapaukset = {
+        {"right, overlapping by a pixel", 3, 31, 0, true, true},
+        {"right, edge to edge", 3, 32, 0, true, true},
+        {"right, 2-pixel gap", 3, 34, 0, true, true},
+        {"right, 3-pixel gap: hit, not named", 3, 35, 0, false, true},
+        {"right, 4-pixel gap", 3, 36, 0, false, false},
+        {"right, overlapping 30 pixels", 3, 2, 0, false, false},
+        {"right, off by 31 rows still beside", 3, 32, 31, true, true},
+        {"right, off by 32 rows", 3, 32, 32, false, false},
+        {"right, a row above", 3, 32, -31, true, true},
+        {"left, edge to edge", 1, -32, 0, true, true},
+        {"left, 3-pixel gap", 1, -35, 0, false, true},
+        {"up, 2-pixel gap", 2, 0, -34, true, true},
+        {"up, 3-pixel gap", 2, 0, -35, false, true},
+        {"up, a column aside", 2, 31, -32, true, true},
+        {"up, beside, not above", 2, 32, -32, false, false},
+        {"down, edge to edge", 4, 0, 32, true, true},
+        {"down, 4-pixel gap", 4, 0, 36, false, false},
+        {"behind: facing left, pupil to the right", 1, 32, 0, false, false},
+        {"behind: facing down, pupil above", 4, 0, -32, false, false},
+    };
+    for (const Tapaus &c : tapaukset) {
+        EXPECT_EQ(Edessa(c.suunta, 400, 400, 400 + c.dx, 400 + c.dy, 35), c.lahella) << c.mita;
+        EXPECT_EQ(Edessa(c.suunta, 400, 400, 400 + c.dx, 400 + c.dy, 36), c.osuu) << c.mita;
+        // The same through the rules on the map: the proximity test and whether Ctrl hits.
+        pelaaja(400, 400, c.suunta);
+        oppilas(1, 400 + c.dx, 400 + c.dy);
+        EXPECT_EQ(TarkistaLaheisyys(p), c.lahella ? 1 : 0) << c.mita;
+        const int ennen = p.kahakat.pelaajanOsumia;
+        Lyo(p);
+        EXPECT_EQ(p.kahakat.pelaajanOsumia - ennen, c.osuu ? 1 : 0) << c.mita;
+        LopetaKahakat(p);
+    }
+}
+
+TEST_F(Kahakka, LahellaVainKartallaJaSamassaKerroksessa)
+{
+    oppilas(1, 400, 368);
+    ASSERT_EQ(TarkistaLaheisyys(p), 1);
+    // Two near: the higher-numbered one.
+    oppilas(2, 420, 368);
+    EXPECT_EQ(TarkistaLaheisyys(p), 2);
+    p.hahmot[2].huone = 204;
+    EXPECT_EQ(TarkistaLaheisyys(p), 1) << "a pupil inside a room is not near";
+    p.hahmot[1].kerros = 2;
+    EXPECT_EQ(TarkistaLaheisyys(p), 0) << "nor one on the other floor";
+    p.hahmot[1].kerros = 1;
+    // The player inside a room: the classmate beside the door is not next to him.
+    p.huone = 107;
+    EXPECT_EQ(TarkistaLaheisyys(p), 0);
+}
+
+TEST_F(Kahakka, PaneeliAukeaaPysyyJaSulkeutuu)
+{
+    const Oppilaspaneeli &op = p.oppilaspaneeli;
+    TarkistaHToiminto(p);
+    EXPECT_FALSE(op.nakyvissa);
+
+    oppilas(3, 400, 368);
+    TarkistaHToiminto(p);
+    EXPECT_TRUE(op.nakyvissa);
+    EXPECT_EQ(op.hahmo, 3);
+    EXPECT_EQ(op.otsikko, QStringLiteral("Oppilas 3"));
+    EXPECT_EQ(op.kuvake, 313);
+    EXPECT_EQ(op.sopimus, QStringLiteral("Tee &lunttisopimus"));
+    EXPECT_TRUE(op.sopimusKaytossa);
+
+    // Turning straight to another pupil keeps the panel as it was opened.
+    oppilas(4, 432, 400);
+    p.suunta = 3;
+    TarkistaHToiminto(p);
+    EXPECT_EQ(op.hahmo, 3);
+    EXPECT_EQ(op.otsikko, QStringLiteral("Oppilas 3"));
+
+    // Nobody near: the panel goes and the chat list with it.
+    p.oppilaspaneeli.juttelu = true;
+    p.suunta = 4;
+    TarkistaHToiminto(p);
+    EXPECT_FALSE(op.nakyvissa);
+    EXPECT_FALSE(op.juttelu);
+
+    // The contract button by the cheat-contract partner: cancel for him, off for everybody else
+    // while a contract exists.
+    struct Tapaus
+    {
+        int kaveri;
+        const char *teksti;
+        bool kaytossa;
+    };
+    p.suunta = 3;
+    for (const Tapaus &c : {Tapaus{0, "Tee &lunttisopimus", true}, Tapaus{4, "Pura &lunttisopimus", true},
+                            Tapaus{7, "Tee &lunttisopimus", false}}) {
+        p.lunttikaveri = c.kaveri;
+        p.oppilaspaneeli.nakyvissa = false;
+        TarkistaHToiminto(p);
+        EXPECT_EQ(op.hahmo, 4);
+        EXPECT_EQ(op.sopimus, QString::fromUtf8(c.teksti)) << c.kaveri;
+        EXPECT_EQ(op.sopimusKaytossa, c.kaytossa) << c.kaveri;
+    }
+
+    // A face that cannot be loaded keeps the floor summary, without an error report.
+    p.oppilaspaneeli.nakyvissa = false;
+    p.korvatutResurssit.insert(QStringLiteral(":/icon/317"), QByteArray());
+    TarkistaHToiminto(p);
+    EXPECT_FALSE(op.nakyvissa);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+}
+
+// --- The player's blow
+
+TEST_F(Kahakka, KnockBackStepsByIntelligence)
+{
+    const int askeleet[] = {32, 30, 29, 28, 26, 24, 23, 22, 20, 18, 17, 16, 14, 12, 11, 10, 8, 6};
+    for (int a = 2; a <= 19; ++a)
+        EXPECT_EQ(TyrkkaysAskeleet(a), askeleet[a - 2]) << "intelligence " << a;
+}
+
+TEST_F(Kahakka, PelaajaLyoKaksiVierekkaistaVuorollaan)
+{
+    // Two pupils side by side right above the player; one on the other floor at the same spot.
+    oppilas(1, 390, 368);
+    oppilas(2, 422, 367);
+    oppilas(3, 400, 368, 2);
+    Lyo(p);
+    // The first cries and flies two pixels at once; the second waits for his turn.
+    EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{101}));
+    EXPECT_EQ(paikka(1), QPoint(390, 366));
+    EXPECT_EQ(paikka(2), QPoint(422, 367));
+    EXPECT_TRUE(PelaajaKahakassa(p));
+    // A step a system-timer tick: 15 steps, then one point less friendship and the next pupil.
+    t.aikataulu.etene(219); // the 15th step falls on the 14th tick, at 218.75 ms
+    EXPECT_EQ(paikka(1), QPoint(390, 338));
+    EXPECT_EQ(p.ystavyys[1], 10.0f);
+    t.aikataulu.etene(Tikki);
+    EXPECT_EQ(p.ystavyys[1], 9.0f);
+    EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{101, 102}));
+    EXPECT_EQ(paikka(2), QPoint(422, 365));
+    t.aikataulu.etene(15 * Tikki);
+    EXPECT_EQ(paikka(2), QPoint(422, 337));
+    EXPECT_EQ(p.ystavyys[2], 9.0f);
+    EXPECT_FALSE(PelaajaKahakassa(p));
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
+    // Upstairs nobody was touched.
+    EXPECT_EQ(paikka(3), QPoint(400, 368));
+    EXPECT_EQ(p.ystavyys[3], 10.0f);
+}
+
+TEST_F(Kahakka, CtrlKeskenIskunLyoSenJalkeenJaTaukoPysayttaa)
+{
+    // A wall right behind the pupil: he is not moved, but the blow lasts as long, and he stays
+    // in front for the next one. Friendship stops at 1.
+    oppilas(1, 400, 368);
+    seina(1, QRect(390, 300, 60, 68));
+    p.ystavyys[1] = 2;
+    Lyo(p);
+    Lyo(p); // pressed during the first: starts when it ends
+    t.aikataulu.etene(10 * Tikki);
+    EXPECT_EQ(paikka(1), QPoint(400, 368));
+    EXPECT_EQ(t.aanet.soitetut.size(), 1u);
+
+    // A pause holds the blow where it is.
+    PidaTauko(p, Taukosyy::Pelaaja);
+    t.aikataulu.etene(2000);
+    EXPECT_EQ(p.ystavyys[1], 2.0f);
+    EXPECT_TRUE(PelaajaKahakassa(p));
+    VapautaTauko(p, Taukosyy::Pelaaja);
+
+    t.aikataulu.etene(6 * Tikki);
+    EXPECT_EQ(p.ystavyys[1], 1.0f);
+    EXPECT_EQ(t.aanet.soitetut.size(), 2u) << "the second blow began";
+    t.aikataulu.etene(16 * Tikki);
+    EXPECT_EQ(p.ystavyys[1], 1.0f) << "friendship is never below 1";
+    EXPECT_FALSE(PelaajaKahakassa(p));
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
+
+    // Nothing happens while the game is paused or the player is in a room.
+    PidaTauko(p, Taukosyy::Pelaaja);
+    Lyo(p);
+    VapautaTauko(p, Taukosyy::Pelaaja);
+    p.huone = 107;
+    Lyo(p);
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
+    EXPECT_TRUE(p.kahakat.kaynnissa.empty());
+}
+
+// --- The pupils' blows
+
+TEST_F(Kahakka, OppilasLyoPelaajaaAlykkyydenMukaan)
+{
+    struct Tapaus
+    {
+        int alykkyys;
+        int matka;
+    };
+    for (const Tapaus &c : {Tapaus{19, 12}, Tapaus{10, 40}, Tapaus{2, 64}}) {
+        pelaaja(400, 400, 2);
+        oppilas(5, 600, 100, 1, c.alykkyys);
+        t.aanet.soitetut.clear();
+        HLyo(p, 0, 5, 3);
+        EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{101})) << "the player's own cry";
+        EXPECT_TRUE(PelaajaKahakassa(p));
+        t.aikataulu.etene(40 * Tikki);
+        EXPECT_EQ(QPoint(p.uusix, p.UusiY), QPoint(400 + c.matka, 400)) << "intelligence " << c.alykkyys;
+        EXPECT_EQ(p.ystavyys[5], 8.0f) << "the hitter likes the player two points less";
+        EXPECT_FALSE(PelaajaKahakassa(p));
+    }
+}
+
+TEST_F(Kahakka, OppilaanIskuToisessaKerroksessaIlmanHuutoa)
+{
+    // Victim and hitter on floor 1, the player upstairs: no cry, but the victim flies.
+    oppilas(1, 200, 200, 1, 10);
+    oppilas(2, 200, 240, 1, 12);
+    pelaaja(200, 200, 2, 2);
+    HLyo(p, 1, 2, 2);
+    t.aikataulu.etene(40 * Tikki);
+    EXPECT_TRUE(t.aanet.soitetut.empty());
+    EXPECT_EQ(paikka(1), QPoint(200, 200 - 2 * 17));
+    EXPECT_EQ(p.ystavyys[1], 10.0f) << "no friendship changes between pupils";
+    EXPECT_EQ(p.ystavyys[2], 10.0f);
+
+    // The player inside a room on the same floor: no cry either.
+    pelaaja(600, 600, 2);
+    p.huone = 107;
+    HLyo(p, 1, 2, 3);
+    EXPECT_TRUE(t.aanet.soitetut.empty());
+    // On his floor with the player on the map: the victim's cry (a girl: 102).
+    p.huone = 0;
+    HLyo(p, 2, 1, 3);
+    EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{102}));
+    EXPECT_EQ(p.kahakat.oppilaidenLyonteja, 3);
+    EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
+}
+
+// --- The panel in the map window
+
+TEST_F(Kahakka, IkkunanPaneeliCtrlJaKasvot)
+{
+    KarttaIkkuna kartta(p, nullptr);
+    OppilasKehys *kehys = LisaaOppilaspaneeli(p, kartta);
+    kartta.show();
+    ASSERT_TRUE(kehys->isHidden());
+    EXPECT_FALSE(kartta.kerrospaneeli()->isHidden());
+
+    oppilas(1, 400, 368);
+    TarkistaHToiminto(p);
+    kartta.paivita();
+    EXPECT_FALSE(kehys->isHidden());
+    EXPECT_TRUE(kartta.kerrospaneeli()->isHidden()) << "the panel takes the floor summary's place";
+    EXPECT_EQ(kehys->title(), QStringLiteral("Oppilas 1"));
+    EXPECT_FALSE(kehys->kasvot()->pixmap().isNull());
+    EXPECT_EQ(kehys->lyontinappi()->text(), QStringLiteral("Lyö (Ctrl)"));
+    EXPECT_EQ(kehys->kiristysnappi()->text(), QStringLiteral("Kiristä"));
+    EXPECT_EQ(kehys->juttelunappi()->text(), QStringLiteral("Juttele"));
+    EXPECT_EQ(kehys->sopimusnappi()->text(), QStringLiteral("Tee &lunttisopimus"));
+    EXPECT_TRUE(kehys->sopimusnappi()->isEnabled());
+    EXPECT_EQ(kehys->geometry(), kartta.alapaneelinAlue());
+
+    // The face: the hand pointer, the name as its tip, a click for the information window.
+    EXPECT_EQ(kehys->kasvot()->cursor().shape(), Qt::BitmapCursor);
+    QSignalSpy valittu(&kartta, &KarttaIkkuna::hahmoValittu);
+    QMouseEvent liike(QEvent::MouseMove, QPointF(6, 6), QPointF(6, 6), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(kehys->kasvot(), &liike);
+    EXPECT_EQ(kehys->kasvot()->toolTip(), QStringLiteral("Oppilas 1"));
+    QTest::mouseClick(kehys->kasvot(), Qt::LeftButton);
+    ASSERT_EQ(valittu.count(), 1);
+    EXPECT_EQ(valittu.at(0).at(0).toInt(), 1);
+
+    // Ctrl on the map knocks the pupil back with his cry; a held Ctrl is one blow.
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QCoreApplication::sendEvent(kartta.nakyma(), &ctrl);
+    QKeyEvent toisto(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
+    QCoreApplication::sendEvent(kartta.nakyma(), &toisto);
+    EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{101}));
+    t.aikataulu.etene(20 * Tikki);
+    EXPECT_EQ(paikka(1), QPoint(400, 338));
+    EXPECT_EQ(p.kahakat.odottavat, 0);
+    EXPECT_FALSE(PelaajaKahakassa(p));
+
+    // Now nobody is near: back to the floor summary. The button acts as Ctrl.
+    TarkistaHToiminto(p);
+    kartta.paivita();
+    EXPECT_TRUE(kehys->isHidden());
+    EXPECT_FALSE(kartta.kerrospaneeli()->isHidden());
+    p.hahmot[1].x = 100;
+    oppilas(2, 400, 366);
+    kehys->lyontinappi()->click();
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
+    EXPECT_EQ(paikka(2), QPoint(400, 364));
+}
+
+} // namespace

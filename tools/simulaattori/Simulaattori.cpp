@@ -1,0 +1,540 @@
+#include "Simulaattori.h"
+
+#include "core/Aika.h"
+#include "core/Asetukset.h"
+#include "core/Haut.h"
+#include "core/Peli.h"
+#include "kulku/Kulku.h"
+#include "lessons/Oppitunti.h"
+#include "map/Kavely.h"
+#include "map/Paikat.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace {
+
+// --- The manual clock: time moves only when the simulator says so, as fast as it can.
+
+class SimAikataulu;
+
+class SimAjastin : public Ajastin
+{
+public:
+    SimAjastin(SimAikataulu &a, int id)
+        : a_(a)
+        , id_(id)
+    {
+    }
+    ~SimAjastin() override;
+    void kaynnista(int valiMs) override;
+    void kerran(int ms) override;
+    void pysayta() override;
+    bool kaynnissa() const override;
+    int vali() const override;
+
+private:
+    SimAikataulu &a_;
+    int id_;
+};
+
+class SimAikataulu : public Aikataulu
+{
+public:
+    std::unique_ptr<Ajastin> uusiAjastin(std::function<void()> kun) override
+    {
+        const int id = seuraavaId_++;
+        ajastimet_[id].kun = std::move(kun);
+        return std::make_unique<SimAjastin>(*this, id);
+    }
+    std::int64_t nytNs() const override { return nytMs_ * 1'000'000; }
+
+    // Advances by ms, firing every timer that falls due on the way in time order, and calls
+    // `jalkeen` after each firing.
+    void etene(std::int64_t ms, const std::function<void()> &jalkeen)
+    {
+        const std::int64_t loppu = nytMs_ + ms;
+        for (;;) {
+            int seuraava = 0;
+            std::int64_t aika = std::numeric_limits<std::int64_t>::max();
+            for (auto &[id, t] : ajastimet_)
+                if (t.kaynnissa && t.eraantyy <= loppu && t.eraantyy < aika) {
+                    aika = t.eraantyy;
+                    seuraava = id;
+                }
+            if (!seuraava)
+                break;
+            nytMs_ = aika;
+            Tieto &t = ajastimet_[seuraava];
+            if (t.kerran)
+                t.kaynnissa = false;
+            else
+                t.eraantyy += std::max(1, t.vali);
+            auto kun = t.kun; // the callback may destroy or restart its own timer
+            kun();
+            if (jalkeen)
+                jalkeen();
+        }
+        nytMs_ = loppu;
+    }
+
+private:
+    friend class SimAjastin;
+    struct Tieto
+    {
+        std::function<void()> kun;
+        std::int64_t eraantyy = 0;
+        int vali = 0;
+        bool kaynnissa = false;
+        bool kerran = false;
+    };
+    std::int64_t nytMs_ = 0;
+    int seuraavaId_ = 1;
+    std::map<int, Tieto> ajastimet_;
+};
+
+SimAjastin::~SimAjastin()
+{
+    a_.ajastimet_.erase(id_);
+}
+void SimAjastin::kaynnista(int valiMs)
+{
+    auto &t = a_.ajastimet_[id_];
+    t.vali = valiMs;
+    t.kerran = false;
+    t.kaynnissa = valiMs > 0;
+    t.eraantyy = a_.nytMs_ + valiMs;
+}
+void SimAjastin::kerran(int ms)
+{
+    auto &t = a_.ajastimet_[id_];
+    t.vali = ms;
+    t.kerran = true;
+    t.kaynnissa = true;
+    t.eraantyy = a_.nytMs_ + std::max(0, ms);
+}
+void SimAjastin::pysayta()
+{
+    a_.ajastimet_[id_].kaynnissa = false;
+}
+bool SimAjastin::kaynnissa() const
+{
+    return a_.ajastimet_.at(id_).kaynnissa;
+}
+int SimAjastin::vali() const
+{
+    return a_.ajastimet_.at(id_).vali;
+}
+
+// --- The other services: boxes are kept and answered No, sounds and music go nowhere.
+
+class SimDialogit : public Dialogit
+{
+public:
+    void viesti(const QString &teksti, const QString &, Kuvake) override { viestit << teksti; }
+    bool kysy(const QString &teksti, const QString &, Kuvake) override
+    {
+        viestit << teksti;
+        return false;
+    }
+    QString syote(const QString &kehote, const QString &, const QString &) override
+    {
+        viestit << kehote;
+        return {};
+    }
+    QString avaaTiedosto(const QString &, const QString &) override { return {}; }
+    QString tallennaTiedosto(const QString &, const QString &) override { return {}; }
+    QStringList viestit;
+};
+
+class Hiljaisuus : public Aanet
+{
+public:
+    void soita(int, const QByteArray &) override {}
+};
+
+class EiMidia : public MidiSoitin
+{
+public:
+    void avaa(const QString &, const QString &) override {}
+    void avaaData(const QString &, const QByteArray &) override {}
+    void soita(const QString &) override {}
+    void pysayta(const QString &) override {}
+    void sulje(const QString &) override {}
+    void siirry(const QString &, std::int64_t) override {}
+    std::int64_t pituus(const QString &) override { return 0; }
+    std::int64_t kohta(const QString &) override { return 0; }
+};
+
+constexpr int Askel = 60; // the pupils' timer: the simulator looks at the game this often
+// Where the player waits on the map: the lower end of floor 1's left corridor, off every route.
+constexpr int ParkkiX = 120;
+constexpr int ParkkiY = 740;
+// Where he stands to buy a drink (the machine is at x 496..504, y 219..248).
+constexpr int KolaX = 470;
+constexpr int KolaY = 222;
+constexpr int RikkeitaKuvattuna = 20;
+
+bool paallekkain(int x1, int y1, int x2, int y2)
+{
+    return x1 < x2 + 32 && y1 < y2 + 32 && x2 < x1 + 32 && y2 < y1 + 32;
+}
+
+} // namespace
+
+QString simKello(double aika)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(Aika::tunti(aika))
+        .arg(Aika::minuutti(aika), 2, 10, QLatin1Char('0'))
+        .arg(Aika::sekunti(aika), 2, 10, QLatin1Char('0'));
+}
+
+struct Simulaattori::Tila
+{
+    Tila(const QString &kansio, std::uint32_t siemen)
+        : asetukset(asetuskansio.filePath(QStringLiteral("asetukset.ini")))
+        , p(aikataulu, dialogit, aanet, midi, asetukset)
+        , siemen(siemen)
+    {
+        p.ohjelmakansio = kansio;
+        p.datakansio = asetuskansio.path();
+    }
+
+    // After every step of the game: nothing overlaps, nobody stands in a wall; the lesson or
+    // lunch under way is followed.
+    void tarkista();
+    void seuraa();
+    void kirjaaRike(const QString &kuvaus);
+    // The player's turn between steps.
+    void pelaa();
+    bool siirraPelaaja(int x, int y, int kerros, int suunta);
+    void pysakoi();
+    void menePaikalle(int huone);
+    void syo();
+    void ostaJuotavaa();
+    int sisalla(int huone) const;
+
+    QTemporaryDir asetuskansio;
+    SimAikataulu aikataulu;
+    SimDialogit dialogit;
+    Hiljaisuus aanet;
+    EiMidia midi;
+    Asetukset asetukset;
+    Peli p;
+    std::uint32_t siemen;
+    std::unique_ptr<Kulku> kulku;
+    std::unique_ptr<Oppitunti> oppitunti;
+
+    QString loppu;
+    std::vector<SimuloituTunti> tunnit;
+    // The lesson (or lunch) the timetable five minutes ahead names, while it is followed.
+    bool tuntiAuki = false;
+    int tunninLyonnitAlussa = 0;
+    int enitenSisalla = 0;
+    // The hour the lesson the player sits in began; he moves the script on only from then.
+    double tunninAlku = 0;
+    bool pysakoity = false;
+    int rikkeita = 0;
+    QStringList rikkeet;
+    std::int64_t kierroksia = 0;
+};
+
+int Simulaattori::Tila::sisalla(int huone) const
+{
+    int n = 0;
+    for (int i = 1; i <= p.hahmoja; ++i)
+        n += p.hahmot[i].huone == huone;
+    return n;
+}
+
+void Simulaattori::Tila::kirjaaRike(const QString &kuvaus)
+{
+    ++rikkeita;
+    if (rikkeet.size() < RikkeitaKuvattuna)
+        rikkeet << QStringLiteral("päivä %1 %2: %3").arg(p.paiva).arg(simKello(p.aika), kuvaus);
+}
+
+void Simulaattori::Tila::tarkista()
+{
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        const Hahmo &a = p.hahmot[i];
+        if (a.huone != 0)
+            continue;
+        if (p.huone == 0 && a.kerros == p.kerros && paallekkain(a.x, a.y, p.uusix, p.UusiY))
+            kirjaaRike(QStringLiteral("oppilas %1 (%2,%3) pelaajan päällä (%4,%5)")
+                           .arg(i)
+                           .arg(a.x)
+                           .arg(a.y)
+                           .arg(p.uusix)
+                           .arg(p.UusiY));
+        for (int j = 1; j < i; ++j) {
+            const Hahmo &b = p.hahmot[j];
+            if (b.huone == 0 && a.kerros == b.kerros && paallekkain(a.x, a.y, b.x, b.y))
+                kirjaaRike(QStringLiteral("oppilaat %1 (%2,%3) ja %4 (%5,%6) päällekkäin kerroksessa %7")
+                               .arg(i)
+                               .arg(a.x)
+                               .arg(a.y)
+                               .arg(j)
+                               .arg(b.x)
+                               .arg(b.y)
+                               .arg(a.kerros));
+        }
+        if (!OnKavelyvari(p, p.karttakuvat.pohja[a.kerros].pixel(a.x + 16, a.y + 16)))
+            kirjaaRike(QStringLiteral("oppilas %1 seinässä (%2,%3) kerroksessa %4")
+                           .arg(i)
+                           .arg(a.x)
+                           .arg(a.y)
+                           .arg(a.kerros));
+    }
+}
+
+void Simulaattori::Tila::seuraa()
+{
+    if (p.paivatieto)
+        return;
+    const double viiden = Aika::lisaa(p.aika, 300);
+    const int t = AnnaLuokka(p, viiden);
+    if (tuntiAuki) {
+        SimuloituTunti &s = tunnit.back();
+        if (t == s.huone && p.paiva == s.paiva && Aika::tunti(viiden) == s.tunti) {
+            const int n = sisalla(s.huone);
+            enitenSisalla = std::max(enitenSisalla, n);
+            if (s.toiseksiViimeinen < 0 && n >= p.hahmoja - 1)
+                s.toiseksiViimeinen = p.aika;
+            return;
+        }
+        s.saapumatta = p.hahmoja - enitenSisalla;
+        s.lyonteja = p.kahakat.oppilaidenLyonteja - tunninLyonnitAlussa;
+        tuntiAuki = false;
+    }
+    if (t >= 2) {
+        SimuloituTunti s;
+        s.paiva = p.paiva;
+        s.tunti = Aika::tunti(viiden);
+        s.huone = t;
+        tunnit.push_back(s);
+        tuntiAuki = true;
+        tunninLyonnitAlussa = p.kahakat.oppilaidenLyonteja;
+        enitenSisalla = 0;
+        seuraa();
+    }
+}
+
+bool Simulaattori::Tila::siirraPelaaja(int x, int y, int kerros, int suunta)
+{
+    if (!Tarkistakohta(p, x, y, kerros))
+        return false;
+    p.uusix = x;
+    p.UusiY = y;
+    p.kerros = kerros;
+    p.suunta = suunta;
+    return true;
+}
+
+void Simulaattori::Tila::pysakoi()
+{
+    if (!pysakoity && siirraPelaaja(ParkkiX, ParkkiY, 1, 4))
+        pysakoity = true;
+}
+
+void Simulaattori::Tila::menePaikalle(int huone)
+{
+    int px = 0;
+    int py = 0;
+    AnnaHuoneenOvenPaikka(p, huone, px, py);
+    int h = huone;
+    const int kerros = AnnaHuoneenKerros(p, h);
+    // At the door, the way a player walks up to it; the lesson takes him in at once.
+    p.uusix = px;
+    p.UusiY = py;
+    p.kerros = kerros;
+    pysakoity = false;
+    if (p.kohtaukset.avaa(KohtausId::Oppitunti, huone))
+        tunninAlku = Aika::hms(Aika::tunti(Aika::lisaa(p.aika, 300)), 0, 0);
+    else
+        pysakoi();
+}
+
+void Simulaattori::Tila::syo()
+{
+    // Lunch as its scene ends it, for a player who guesses the dish at once: a full glass, the
+    // quick solver's three euros, the clock at 12:45 and the class let out of the canteen.
+    p.juoma += 100;
+    VaihdaRahat(p, 3);
+    p.aika = Aika::hms(12, 45, 0);
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 502;
+}
+
+void Simulaattori::Tila::ostaJuotavaa()
+{
+    const int x = p.uusix, y = p.UusiY, k = p.kerros, s = p.suunta;
+    if (!siirraPelaaja(KolaX, KolaY, 1, 3))
+        return;
+    TarkistaPaikat(p);
+    PaikanToiminto(p);
+    p.uusix = x;
+    p.UusiY = y;
+    p.kerros = k;
+    p.suunta = s;
+    TarkistaPaikat(p);
+}
+
+void Simulaattori::Tila::pelaa()
+{
+    if (p.paivatieto || !loppu.isEmpty() || !p.Paivitys)
+        return;
+    if (oppitunti->auki()) {
+        const Luokkanakyma &n = oppitunti->nakyma();
+        if (n.vastausKaytossa) {
+            const int rivi = std::max<qsizetype>(1, n.vastaukset.indexOf(oppitunti->oikeavastaus()));
+            oppitunti->valitse(int(rivi));
+            oppitunti->sanoVastaus();
+        } else if (n.odottaa && p.aika >= tunninAlku) {
+            oppitunti->jatka();
+        }
+        return;
+    }
+    if (p.huone != 0)
+        return;
+    const double viiden = Aika::lisaa(p.aika, 300);
+    const int t = AnnaLuokka(p, viiden);
+    const int m = Aika::minuutti(p.aika);
+    // In when all but one are in, or at eight past at the latest (ten past is too late).
+    const bool aika = (m >= 8 && m < 15);
+    if (t >= 3 && (m > 50 || m < 15) && (sisalla(t) >= p.hahmoja - 1 || aika)) {
+        menePaikalle(t);
+        return;
+    }
+    if (t == 2 && Aika::tunti(p.aika) == 12 && (sisalla(2) >= p.hahmoja - 1 || aika)) {
+        syo();
+        return;
+    }
+    if (p.juoma < 60 && p.rahat >= euroina(1))
+        ostaJuotavaa();
+    pysakoi();
+}
+
+Simulaattori::Simulaattori(const QString &kansio, std::uint32_t siemen)
+    : t_(std::make_unique<Tila>(kansio, siemen))
+{
+    Peli &p = t_->p;
+    t_->kulku = std::make_unique<Kulku>(p);
+    t_->kulku->kehyksetKayttoon(false);
+    t_->oppitunti = std::make_unique<Oppitunti>(p);
+    Kohtaus loppu;
+    loppu.avaa = [this](int moodi) {
+        t_->loppu = QStringLiteral("huono loppu %1").arg(moodi);
+        return true;
+    };
+    p.kohtaukset.rekisteroi(KohtausId::HuonoLoppu, loppu);
+    Kohtaus todistus;
+    todistus.avaa = [this](int) {
+        t_->loppu = QStringLiteral("todistus");
+        return true;
+    };
+    p.kohtaukset.rekisteroi(KohtausId::Todistus, todistus);
+}
+
+Simulaattori::~Simulaattori() = default;
+
+bool Simulaattori::aja(int paivia)
+{
+    Tila &s = *t_;
+    Peli &p = s.p;
+    LueAvainvarit(p, p.ohjelmakansio);
+    LataaKarttaIkkuna(p);
+    if (p.hahmoja == 0 || !s.dialogit.viestit.isEmpty())
+        return false; // a floor picture or the school data could not be read
+    s.kulku->uusiPeli(0);
+    if (p.karttakuvat.pohja[1].isNull() || p.karttakuvat.pohja[2].isNull())
+        return false;
+    // One seed for the whole run: the same seed plays the same week.
+    p.Rnd.siemen(s.siemen);
+    int pelattu = 0;
+    auto jalkeen = [&s] {
+        s.tarkista();
+        s.seuraa();
+    };
+    while (s.loppu.isEmpty()) {
+        if (p.paivatieto) {
+            if (pelattu >= paivia)
+                break;
+            ++pelattu;
+            s.kulku->nappainPainettu(32);
+            s.kulku->nappainVapautettu();
+            s.pysakoity = false;
+        }
+        const int ennen = p.pelinopeus;
+        s.aikataulu.etene(Askel, jalkeen);
+        s.kierroksia += p.Paivitys ? ennen : 0;
+        s.pelaa();
+        s.tarkista();
+    }
+    return s.loppu.isEmpty() || s.loppu == QLatin1String("todistus");
+}
+
+const std::vector<SimuloituTunti> &Simulaattori::tunnit() const
+{
+    return t_->tunnit;
+}
+
+QString Simulaattori::loppu() const
+{
+    return t_->loppu;
+}
+
+int Simulaattori::rikkeita() const
+{
+    return t_->rikkeita;
+}
+
+QStringList Simulaattori::rikkeet() const
+{
+    return t_->rikkeet;
+}
+
+QStringList Simulaattori::viestit() const
+{
+    return t_->dialogit.viestit;
+}
+
+int Simulaattori::lyontejaYhteensa() const
+{
+    return t_->p.kahakat.oppilaidenLyonteja;
+}
+
+std::int64_t Simulaattori::kierroksia() const
+{
+    return t_->kierroksia;
+}
+
+QString Simulaattori::raportti() const
+{
+    static const char *const paivat[] = {"", "ma", "ti", "ke", "to", "pe"};
+    Peli &p = t_->p;
+    QString r;
+    r += QStringLiteral("päivä tunti  huone           toiseksi viimeinen sisällä  saapumatta  lyöntejä\n");
+    for (const SimuloituTunti &s : t_->tunnit) {
+        const QString nimi = AnnaHuoneenNimi(p, s.huone);
+        r += QStringLiteral("%1    %2:00  %3  %4  %5  %6\n")
+                 .arg(QString::fromLatin1(s.paiva >= 1 && s.paiva <= 5 ? paivat[s.paiva] : "?"))
+                 .arg(s.tunti, 2)
+                 .arg(nimi, -14)
+                 .arg(s.toiseksiViimeinen < 0 ? QStringLiteral("ei koskaan") : simKello(s.toiseksiViimeinen),
+                      26)
+                 .arg(s.saapumatta, 10)
+                 .arg(s.lyonteja, 8);
+    }
+    r += QStringLiteral("lyöntejä yhteensä: %1\n").arg(lyontejaYhteensa());
+    r += QStringLiteral("päällekkäisyyksiä ja seinässä seisomisia: %1\n").arg(t_->rikkeita);
+    for (const QString &k : t_->rikkeet)
+        r += QStringLiteral("  ") + k + QLatin1Char('\n');
+    r += QStringLiteral("viestejä: %1\n").arg(t_->dialogit.viestit.size());
+    r += QStringLiteral("loppu: %1\n")
+             .arg(t_->loppu.isEmpty() ? QStringLiteral("(päivät loppuivat)") : t_->loppu);
+    return r;
+}

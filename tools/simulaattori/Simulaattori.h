@@ -1,0 +1,61 @@
+#pragma once
+// The headless simulator: whole school days on the game's rules alone, without windows, on a
+// manual clock that runs as fast as the machine can. The real school data and floor pictures;
+// the pupils walk by their own rules; the player is taken into each lesson's room (once all but
+// one of the class are in, or at eight past at the latest), clicks through the lesson answering
+// right, eats at lunch and buys a drink at the machine when it runs low, so that the week runs
+// to Friday's end. Every pass of the pupils is checked: no two figures overlap and nobody stands
+// off walkable floor.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One lesson (or lunch) of the simulated week.
+struct SimuloituTunti
+{
+    int paiva = 0;
+    int tunti = 0; // the hour it starts: 8..15
+    int huone = 0; // the room code: 2 canteen, 300 sports field, else the classroom
+    // Game time (day fraction) when the last but one pupil went in; negative when never.
+    double toiseksiViimeinen = -1;
+    int saapumatta = 0; // pupils who never got in
+    int lyonteja = 0;   // pupils' blows struck on the way
+};
+
+class Simulaattori
+{
+public:
+    // kansio holds kartta1.gif and kartta2.gif.
+    Simulaattori(const QString &kansio, std::uint32_t siemen);
+    ~Simulaattori();
+    Simulaattori(const Simulaattori &) = delete;
+    Simulaattori &operator=(const Simulaattori &) = delete;
+
+    // Plays `paivia` school days from Monday morning (the week at most); false when the game
+    // could not be set up or ended early (late for a lesson, out of drink).
+    bool aja(int paivia);
+
+    const std::vector<SimuloituTunti> &tunnit() const;
+    // How the run ended: "todistus" (the week is over), "huono loppu N", or "" (days ran out).
+    QString loppu() const;
+    // Overlapping figures or figures off the floor after some step, the first few described.
+    int rikkeita() const;
+    QStringList rikkeet() const;
+    // Message boxes the game showed (an error report among them would be a fault).
+    QStringList viestit() const;
+    int lyontejaYhteensa() const;
+    // Passes of the pupils run.
+    std::int64_t kierroksia() const;
+
+    // The run as text: one line per lesson and a summary.
+    QString raportti() const;
+
+private:
+    struct Tila;
+    std::unique_ptr<Tila> t_;
+};
+
+// "8:02:34" for a game time.
+QString simKello(double aika);
