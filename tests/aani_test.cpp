@@ -246,18 +246,30 @@ TEST(MidiSoitin, AliaksetOvatErillisetJaSuljettuOnHiljaa)
 
 TEST(MidiSoitin, IlmanAanifonttiaPitaaAjanHiljaa)
 {
-    MidiSoitinFs m(QStringLiteral("/ei/ole/aanifontti.sf2"));
     QTemporaryDir kansio;
     const QString polku = kansio.filePath(QStringLiteral("kappale.mid"));
     QFile f(polku);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(neljaNeljannesta());
     f.close();
-    m.avaa(MusaAlias, polku);
-    EXPECT_EQ(m.pituus(MusaAlias), 2000);
-    m.soita(MusaAlias);
-    EXPECT_EQ(renderoiMs(m, 700), 0);
-    EXPECT_EQ(m.kohta(MusaAlias), 700);
+    // A soundfont that is missing or not a soundfont at all: exact silence, time kept.
+    const QString rikki = kansio.filePath(QStringLiteral("rikki.sf2"));
+    QFile r(rikki);
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write("ei aanifontti");
+    r.close();
+    for (const QString &fontti : {QStringLiteral("/ei/ole/aanifontti.sf2"), rikki}) {
+        SCOPED_TRACE(fontti.toStdString());
+        MidiSoitinFs m(fontti);
+        m.avaa(MusaAlias, polku);
+        EXPECT_EQ(m.pituus(MusaAlias), 2000);
+        m.soita(MusaAlias);
+        EXPECT_TRUE(m.soiko(MusaAlias));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(renderoiMs(m, 700), 0);
+        EXPECT_EQ(m.kohta(MusaAlias), 2000);
+        EXPECT_FALSE(m.soiko(MusaAlias));
+    }
 }
 
 TEST(MidiSoitin, SoiIlmanLaitettaOmallaAjastimellaan)

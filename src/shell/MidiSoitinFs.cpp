@@ -270,12 +270,18 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
     fluid_settings_setnum(k.asetukset, "synth.sample-rate", Taajuus);
     fluid_settings_setstr(k.asetukset, "player.timing-source", "sample");
     fluid_settings_setint(k.asetukset, "synth.cpu-cores", 1);
+    // Without a soundfont there is nothing to sound: no synth is made at all, so the
+    // output is exact silence while the pieces still keep time.
+    if (aanifontti_.isEmpty() || !QFile::exists(aanifontti_))
+        return false;
     k.synth = new_fluid_synth(k.asetukset);
     if (!k.synth)
         return false;
-    // Without the soundfont the synth stays silent but the pieces still keep time.
-    if (!aanifontti_.isEmpty() && QFile::exists(aanifontti_))
-        fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1);
+    if (fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(k.synth);
+        k.synth = nullptr;
+        return false;
+    }
     return true;
 }
 
