@@ -820,10 +820,12 @@ TEST_F(Kohtaukset, TunninArvosanaMeneeTunninOmaanKirjaanJaTuntiJatkuu)
 
 // --- A new game and the end of the week close them all
 
-TEST_F(Kohtaukset, UusiPeliJaViikonLoppuSulkevatKaikki)
+TEST_F(Kohtaukset, UusiPeliPaivanJaViikonLoppuSulkevatKaikki)
 {
-    for (bool viikonLoppu : {false, true}) {
-        SCOPED_TRACE(viikonLoppu);
+    enum Tapa { UusiPeli, PaivanLoppu, ViikonLoppu };
+    for (Tapa tapa : {UusiPeli, PaivanLoppu, ViikonLoppu}) {
+        SCOPED_TRACE(int(tapa));
+        const bool viikonLoppu = tapa == ViikonLoppu;
         TestiPeli t2;
         Peli &q = *t2;
         LataaKarttaIkkuna(q);
@@ -841,7 +843,14 @@ TEST_F(Kohtaukset, UusiPeliJaViikonLoppuSulkevatKaikki)
         ASSERT_TRUE(q.kohtaukset.avaa(KohtausId::Tietokone, 0));
         t2.aikataulu.etene(Kanslia::SiirtymaMs + 200);
         ASSERT_TRUE(ruokailu.pelissa());
-        if (viikonLoppu) {
+        if (tapa == PaivanLoppu) {
+            q.paiva = 3;
+            q.aika = klo(15, 45, 58);
+            kulku.PaivitaAika_Timer();
+            EXPECT_EQ(q.paiva, 4);
+            EXPECT_TRUE(q.paivatieto) << "the next day's programme is shown over the map";
+            EXPECT_TRUE(q.kohtaukset.avoimet().isEmpty());
+        } else if (viikonLoppu) {
             q.aika = klo(15, 45, 58);
             kulku.PaivitaAika_Timer();
             EXPECT_TRUE(t2.nakyma.tapahtumat.contains(QStringLiteral("todistus")));

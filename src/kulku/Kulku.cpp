@@ -376,6 +376,8 @@ void Kulku::PaivitaAika_Timer()
         return;
     case TikinTulos::UusiPaiva:
         // The next morning; the rest of this tick runs once the day's programme is read.
+        // Whatever Eetu was still doing after school (practice, the library) ends with the day.
+        p.kohtaukset.suljeKaikki();
         NaytaPaivaTieto(0);
         tikkiKesken_ = p.paivatieto;
         if (tikkiKesken_)
