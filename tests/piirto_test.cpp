@@ -116,6 +116,18 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
                             VaihdaKerros(p, i, p.hahmot[i].kerros == 1 ? 2 : 1);
                             break;
                         }
+                // Figures do not overlap when they walk, but a blow's knock-back or a loaded game
+                // may put one over another: two pupils are pushed half over the player.
+                if (askel % 500 == 250)
+                    for (int i = 1, n = 0; i <= p.hahmoja && n < 2; ++i) {
+                        Hahmo &h = p.hahmot[i];
+                        if (h.huone == 0 && (i + askel / 500) % 3 == 0) {
+                            h.kerros = p.kerros;
+                            h.x = p.uusix + (n == 0 ? 14 : -12);
+                            h.y = p.UusiY + (n == 0 ? 9 : -16);
+                            ++n;
+                        }
+                    }
                 k->t.aikataulu.etene(10);
             }
             Peli &pa = *kaikki.t;
