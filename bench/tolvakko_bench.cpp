@@ -155,15 +155,17 @@ struct Koulu
         p.huone = 0;
         p.uusix = PelaajaX;
         p.UusiY = PelaajaY;
-        const int vasen = std::clamp(PelaajaX - 184 + 16, 0, p.karttakuvat.pohja[1].width() - 400);
-        const int yla = std::clamp(PelaajaY - 134 + 16, 0, p.karttakuvat.pohja[1].height() - 300);
+        const int vasen = NakymanAlku(PelaajaX, NakymaLeveys, p.karttakuvat.pohja[1].width() + 4);
+        const int yla = NakymanAlku(PelaajaY, NakymaKorkeus, p.karttakuvat.pohja[1].height() + 4);
+        // Two rows of seven, clear of the player's column so that he can walk.
+        const int sarakkeet[7] = {4, 52, 100, 200, 250, 300, 350};
         for (int i = 1; i <= p.hahmoja; ++i) {
             Hahmo &h = p.hahmot[i];
             if (i <= 14) {
                 h.huone = 0;
                 h.kerros = 1;
-                h.x = vasen + 8 + ((i - 1) % 7) * 54;
-                h.y = yla + 20 + ((i - 1) / 7) * 200;
+                h.x = vasen + sarakkeet[(i - 1) % 7];
+                h.y = yla + 20 + ((i - 1) / 7) * 150;
             } else {
                 h.huone = 101;
             }
