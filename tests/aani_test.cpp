@@ -280,12 +280,28 @@ TEST(MidiSoitin, SoiIlmanLaitettaOmallaAjastimellaan)
     QApplication sovellus(argc, argv);
     MidiSoitinFs m;
     MidiToisto toisto(m);
+    EXPECT_FALSE(toisto.kaynnissa()) << "no timer runs with no music";
     m.avaaData(MusaAlias, neljaNeljannesta());
     m.soita(MusaAlias);
+    EXPECT_TRUE(toisto.kaynnissa());
     QDeadlineTimer raja(10000);
     while (m.kohta(MusaAlias) < 100 && !raja.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(m.kohta(MusaAlias), 100);
+
+    // Stopped and faded out, the timer goes to sleep; the next piece wakes it again.
+    m.pysayta(MusaAlias);
+    QDeadlineTimer hiljaisuus(10000);
+    while (toisto.kaynnissa() && !hiljaisuus.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(toisto.kaynnissa());
+    const std::int64_t kohta = m.kohta(MusaAlias);
+    m.soita(MusaAlias);
+    EXPECT_TRUE(toisto.kaynnissa());
+    QDeadlineTimer jatko(10000);
+    while (m.kohta(MusaAlias) < kohta + 100 && !jatko.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(m.kohta(MusaAlias), kohta + 100) << "the piece goes on from where it stopped";
 }
 
 // --- The music list on the recorder.

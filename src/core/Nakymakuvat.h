@@ -5,6 +5,7 @@
 #include "core/Taulu.h"
 
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -29,9 +30,35 @@ struct Nakymakuvat
     std::unique_ptr<Ajastin> kerrosajastin;
     bool kerrosVaihtuu = false;
 
-    // Something drawn has changed since the view was last copied.
+    // Something drawn has changed since the view was last copied: the next frame draws every
+    // figure again and copies the whole view (a wipe, a floor change, a new game).
     bool muuttunut = true;
+    // What each pupil's last drawing used (element i - 1 serves pupil i): drawn at all (not in
+    // a room), and the keys of its sprite and mask. A figure is drawn again only when it moved,
+    // its picture changed, or a figure drawn this frame overlaps it.
+    Taulu<bool, 0, 19> piirretty;
+    Taulu<qint64, 0, 19> piirrettyKuva;
+    Taulu<qint64, 0, 19> piirrettyMaski;
+    bool pelaajaPiirretty = false;
+    int pelaajanKerros = 0;
+    qint64 pelaajanKuva = 0;
+    qint64 pelaajanMaski = 0;
+    // Where the view was copied from last (floor, corner): a scrolled view is copied whole.
+    int kopioituKerros = 0;
+    int kopioituX = -1;
+    int kopioituY = -1;
+    // Every figure drawn and the whole view copied on every frame, as the first version of the
+    // map did; kept to check the frame-by-frame drawing against.
+    bool kaikkiJokaKehys = false;
+    // The parts of the view with new content since the window last repainted (view
+    // coordinates); empty with nakymaMuuttui means the whole view.
+    QRegion paivitettava;
     int piirrettySuunta = 0;
+    // The facing whose pictures are in the player's sprite and mask, and those pictures' keys:
+    // a step loads them again only when the facing (or somebody else's picture) changed.
+    int ladattuSuunta = 0;
+    qint64 ladattuSprite = 0;
+    qint64 ladattuMaski = 0;
     // The window's repaint: called when the view picture has new content.
     std::function<void()> nakymaMuuttui;
 };

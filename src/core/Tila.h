@@ -99,10 +99,19 @@ inline Valuutta euroina(double summa)
     return Valuutta(std::nearbyint(summa * double(ValuuttaYksikko)));
 }
 
+// The running procedure's signature as the error report names it. Only the pointer to the
+// procedure's own text is kept on every call; it becomes a string when a report is shown.
+struct ProseduurinNimi
+{
+    const char *nimi = nullptr;
+    bool isEmpty() const { return !nimi || !*nimi; }
+    QString teksti() const { return QString::fromUtf8(nimi ? nimi : ""); }
+};
+
 struct Tila
 {
     // --- Module state
-    QString proseduuri;
+    ProseduurinNimi proseduuri;
     double pii = 0;
     Taulu<Hahmo, 1, 20> hahmot;
     Taulu<float, 1, 20> ystavyys;

@@ -4,15 +4,15 @@
 
 Proseduuri::Proseduuri(Peli &p, const char *allekirjoitus)
     : p_(p)
-    , edellinen_(p.proseduuri)
+    , edellinen_(p.proseduuri.nimi)
 {
-    p.proseduuri = QString::fromUtf8(allekirjoitus);
+    p.proseduuri.nimi = allekirjoitus;
 }
 
 Proseduuri::~Proseduuri()
 {
     // Back to the caller's name, so that a failure after a call is reported for the caller.
-    p_.proseduuri = edellinen_;
+    p_.proseduuri.nimi = edellinen_;
 }
 
 QString virheraportinTeksti(int numero, const QString &viesti, const QString &proseduuri, int rivi)
@@ -35,6 +35,6 @@ void NaytaVirhe(Peli &p, int numero, const QString &viesti, int rivi)
 {
     if (numero == Virhenro::Indeksi)
         return;
-    p.dialogit.viesti(virheraportinTeksti(numero, viesti, p.proseduuri, rivi), virheraportinOtsikko(),
+    p.dialogit.viesti(virheraportinTeksti(numero, viesti, p.proseduuri.teksti(), rivi), virheraportinOtsikko(),
                       Kuvake::Virhe);
 }

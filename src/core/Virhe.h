@@ -20,7 +20,7 @@ public:
 
 private:
     Peli &p_;
-    QString edellinen_;
+    const char *edellinen_;
 };
 
 // The report's text and title; NaytaVirhe shows them unless the failure is an index one.

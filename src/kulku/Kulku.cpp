@@ -109,14 +109,13 @@ void Kulku::taukoMuuttui()
         // Without frames nothing is drawn that the wipe would take away.
         if (kehyksetKaytossa_)
             pyyhinta_->kaynnista(PyyhintaVali);
-        kaynnistaKehykset();
     } else if (!kay && kello_->kaynnissa()) {
         kello_->pysayta();
         liike_->pysayta();
         pyyhinta_->pysayta();
-        kehykset_->pysayta();
         lopetaEteen();
     }
+    paivitaKehykset();
     PeliNakyma *n = p.nakyma;
     const bool pelaaja = p.tauot.pitaa(Taukosyy::Pelaaja);
     if (pelaaja != pelaajanTauko_) {
@@ -286,22 +285,25 @@ void Kulku::uusiPeli(int tapa)
 void Kulku::kehyksetKayttoon(bool kaytossa)
 {
     kehyksetKaytossa_ = kaytossa;
-    if (!kaytossa) {
-        kehykset_->pysayta();
+    if (!kaytossa)
         pyyhinta_->pysayta();
-    } else if (!p.tauot.seis()) {
+    else if (!p.tauot.seis())
         pyyhinta_->kaynnista(PyyhintaVali);
-        kaynnistaKehykset();
-    }
+    paivitaKehykset();
 }
 
-void Kulku::kaynnistaKehykset()
+void Kulku::paivitaKehykset()
 {
-    if (!kehyksetKaytossa_)
-        return;
-    edellinenNs_ = p.aikataulu.nytNs();
-    kertyma_ = 0;
-    kehykset_->kaynnista(HeratysMs);
+    // Frames only while the map is shown and running: a scene over it (with the clock going)
+    // would only wake the driver 80 times a second to find nothing to draw.
+    const bool tarvitaan = kehyksetKaytossa_ && !p.tauot.seis() && p.kohtaukset.karttaNakyvissa();
+    if (tarvitaan && !kehykset_->kaynnissa()) {
+        edellinenNs_ = p.aikataulu.nytNs();
+        kertyma_ = 0;
+        kehykset_->kaynnista(HeratysMs);
+    } else if (!tarvitaan && kehykset_->kaynnissa()) {
+        kehykset_->pysayta();
+    }
 }
 
 void Kulku::herataKehykset()
@@ -521,6 +523,8 @@ void Kulku::eteenAskel()
         lopetaEteen();
         return;
     }
+    // The next piece is due a wake-up after this one began, however long this one takes.
+    eteenAj_->kerran(HeratysMs);
     if (eteenKartalla_) {
         // Minute 55 is looked at only between whole batches.
         if (eteenTikkeja_ == 0 && Aika::minuutti(p.aika) >= 55) {
@@ -545,8 +549,6 @@ void Kulku::eteenAskel()
         for (int i = 0; i < EteenHuoneAskelia; ++i)
             liikuta();
     }
-    if (eteenKaynnissa())
-        eteenAj_->kerran(HeratysMs);
 }
 
 void Kulku::tallennaLopuksi()

@@ -76,7 +76,8 @@ private:
     // The game is over: every scene closes, the windows go, and ending `id` opens.
     void lopeta(const QString &id, int moodi);
     void herataKehykset();
-    void kaynnistaKehykset();
+    // The frame driver runs while the map is shown and nobody holds the game.
+    void paivitaKehykset();
     void jatkaPaivaTieto();
     // Steps 7.. of the tick: bell, drink, icons, labels, pacing, fast-forward button.
     void tikinLoppu();

@@ -96,40 +96,60 @@ bool paallekkain(int x1, int y1, int x2, int y2)
 
 } // namespace
 
+namespace {
+// The floor picture in 32-bit form, decoded once per file (and again when the file changed).
+QImage lueKerroskuva(Peli &p, const QString &tiedosto)
+{
+    const QFileInfo tieto(tiedosto);
+    if (!tieto.exists())
+        return {};
+    auto &luetut = p.karttakuvat.luetut;
+    const QString avain = tieto.absoluteFilePath();
+    if (auto it = luetut.find(avain);
+        it != luetut.end() && it->second.muutettu == tieto.lastModified() && it->second.koko == tieto.size())
+        return it->second.kuva;
+    QImage kuva;
+    if (!kuva.load(tiedosto))
+        return {};
+    kuva = rgb32(kuva);
+    luetut[avain] = {tieto.lastModified(), tieto.size(), kuva};
+    return kuva;
+}
+} // namespace
+
 void LueAvainvarit(Peli &p, const QString &kansio)
 {
     Proseduuri pr(p, "Sub Main()");
     QImage kuva;
     vaihe(p, 3, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta1.gif"));
-        if (!kuva.load(tiedosto))
+        kuva = lueKerroskuva(p, tiedosto);
+        if (kuva.isNull())
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        kuva = rgb32(kuva);
         p.VaaleanSininen = pikseli(kuva, 135, 135);
         p.TummanSininen = pikseli(kuva, 96, 106);
         p.TummanHarmaa = pikseli(kuva, 300, 300);
     });
     vaihe(p, 4, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta2.gif"));
-        if (!kuva.load(tiedosto))
+        kuva = lueKerroskuva(p, tiedosto);
+        if (kuva.isNull())
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        kuva = rgb32(kuva);
         p.VaaleanSininen2 = pikseli(kuva, 135, 135);
     });
 }
 
 void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
 {
-    QImage kuva;
-    if (!kuva.load(tiedosto))
+    const QImage kuva = lueKerroskuva(p, tiedosto);
+    if (kuva.isNull())
         throw AjoVirhe(
             Virhenro::EiTiedostoa,
             QStringLiteral("Tiedostoa ei löydy: %1").arg(QDir::toNativeSeparators(tiedosto)).toStdString());
-    kuva = rgb32(kuva);
     p.karttakuvat.pohja[kerros] = kuva;
     p.karttakuvat.pKarttaT[kerros] = kuva.copy();
 }

@@ -68,7 +68,7 @@ void PelaajanAskel(Peli &p)
             }
         });
     }
-    vaihe(p, 2, [&] { LataaPelaajanKuva(p); });
+    vaihe(p, 2, [&] { PaivitaPelaajanKuva(p); });
 }
 
 void SiirraHahmo(Peli &p, int hahmoi, int suunta, int moodi)

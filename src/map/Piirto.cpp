@@ -99,6 +99,78 @@ struct Pala
     double sx, sy, dx, dy, w, h;
 };
 
+QRect laatikko(int x, int y)
+{
+    return QRect(x, y, 32, 32);
+}
+
+// A figure of one frame's drawing: its floor, its last box and its box now.
+struct Kuvio
+{
+    int i = 0; // the pupil, 0 the player
+    int kerros = 0;
+    QRect vanha, uusi;
+    bool piirretaan = false;
+};
+
+// The boxes that changed on the floors during one frame; a fixed table, nothing allocated.
+struct Muutokset
+{
+    static constexpr int Enintaan = 2 * 21 + 1;
+    int kerros[Enintaan];
+    QRect alue[Enintaan];
+    int maara = 0;
+
+    void lisaa(int k, const QRect &r)
+    {
+        if (maara < Enintaan) {
+            kerros[maara] = k;
+            alue[maara++] = r;
+        }
+    }
+    void lisaa(const Kuvio &k)
+    {
+        lisaa(k.kerros, k.uusi);
+        if (k.vanha != k.uusi)
+            lisaa(k.kerros, k.vanha);
+    }
+    bool osuu(int k, const QRect &r) const
+    {
+        for (int n = 0; n < maara; ++n)
+            if (kerros[n] == k && alue[n].intersects(r))
+                return true;
+        return false;
+    }
+    // Some change lies inside the player's view.
+    bool nakyvissa(const Peli &p) const
+    {
+        return osuu(p.kerros, QRect(p.nakyx, p.nakyy, NakymaLeveys, NakymaKorkeus));
+    }
+};
+
+// Fills black the parts of the view outside `kuva` (the floor picture in view coordinates).
+void taytaReunat(QImage &nakyma, const QRect &kuva)
+{
+    const QRect koko = nakyma.rect();
+    const QRect sisa = kuva & koko;
+    if (sisa == koko)
+        return;
+    if (sisa.isEmpty()) {
+        nakyma.fill(Qt::black);
+        return;
+    }
+    QPainter maalari(&nakyma);
+    const QRect palat[] = {
+        QRect(QPoint(0, 0), QPoint(koko.right(), sisa.top() - 1)),                       // above
+        QRect(QPoint(0, sisa.bottom() + 1), koko.bottomRight()),                         // below
+        QRect(QPoint(0, sisa.top()), QPoint(sisa.left() - 1, sisa.bottom())),            // left
+        QRect(QPoint(sisa.right() + 1, sisa.top()), QPoint(koko.right(), sisa.bottom())), // right
+    };
+    for (const QRect &r : palat)
+        if (r.isValid())
+            maalari.fillRect(r, Qt::black);
+}
+
 } // namespace
 
 int NakymanAlku(int paikka, int nakymanKoko, int kuvanKoko)
@@ -187,6 +259,10 @@ void PiirraKartta(Peli &p, int tapa)
     if (nk.kerrosVaihtuu)
         return;
 
+    // What changed on the floors this frame: the dissolving square and the boxes of the
+    // figures drawn again (where they were and where they are).
+    Muutokset muutokset;
+
     vaihe(p, 1, [&] {
         if (p.haihtumisvaihe > 0) {
             QImage &kuva = kerroskuva(p, p.haihtuvakerros);
@@ -198,31 +274,86 @@ void PiirraKartta(Peli &p, int tapa)
                     kuva.setPixel(x, y, p.VaaleanSininen);
             }
             --p.haihtumisvaihe;
-            nk.muuttunut = true;
+            muutokset.lisaa(p.haihtuvakerros, QRect(p.haihtuvax + 1, p.haihtuvay + 1, 32, 32));
         } else if (p.haihtuva != 0) {
             TyhjennaKerros(p, p.haihtuvakerros);
             p.haihtuva = 0;
         }
     });
 
+    // A wipe, a new floor or a new game: everybody is drawn and the whole view copied.
+    const bool kaikki = nk.muuttunut || nk.kaikkiJokaKehys;
+
+    // The figures on the map in drawing order (the pupils by index, the player last) and which
+    // of them are drawn again this frame.
+    Kuvio kuviot[21];
+    int kuvioita = 0;
     vaihe(p, 2, [&] {
-        for (int i = 1; i <= p.hahmoja; ++i) {
+        for (int i = 1; i <= p.hahmoja && kuvioita < 20; ++i) {
             Hahmo &h = p.hahmot[i];
-            if (h.huone != 0)
+            if (h.huone != 0) {
+                nk.piirretty[i - 1] = false;
                 continue;
+            }
             if (nk.pHSprite[i - 1].isNull() && h.kuva != 0)
                 VaihdaHahmoKuva(p, i, h.kuva);
-            if ((h.x != h.vanhax || h.y != h.vanhay) && h.kerros == p.kerros)
-                nk.muuttunut = true;
             // Out of a room or onto another floor: what lay under the old image belongs elsewhere.
             QImage &tausta = nk.pHTyhja[i - 1];
             if (nk.pHTyhjaKerros[i - 1] != h.kerros
                 || nk.pHTyhjaTyhjennys[i - 1] != nk.tyhjennyksia[h.kerros])
                 tausta = QImage();
-            piirraPaikalleen(kerroskuva(p, h.kerros), tausta, h.vanhax, h.vanhay, h.x, h.y, nk.pHMask[i - 1],
-                             nk.pHSprite[i - 1]);
-            nk.pHTyhjaKerros[i - 1] = h.kerros;
-            nk.pHTyhjaTyhjennys[i - 1] = nk.tyhjennyksia[h.kerros];
+            const bool muuttui = kaikki || !nk.piirretty[i - 1] || tausta.isNull() || h.x != h.vanhax
+                                 || h.y != h.vanhay || nk.pHSprite[i - 1].cacheKey() != nk.piirrettyKuva[i - 1]
+                                 || nk.pHMask[i - 1].cacheKey() != nk.piirrettyMaski[i - 1];
+            kuviot[kuvioita++] = {i, h.kerros, laatikko(h.vanhax, h.vanhay), laatikko(h.x, h.y), muuttui};
+        }
+    });
+    if (p.huone == 0) {
+        const bool muuttui = kaikki || !nk.pelaajaPiirretty || nk.pelaajanKerros != p.kerros || nk.pTyhja.isNull()
+                             || p.uusix != p.vanhax || p.UusiY != p.vanhay || p.suunta != nk.piirrettySuunta
+                             || p.karttakuvat.pSprite.cacheKey() != nk.pelaajanKuva
+                             || nk.pMask.cacheKey() != nk.pelaajanMaski;
+        kuviot[kuvioita++] = {0, p.kerros, laatikko(p.vanhax, p.vanhay), laatikko(p.uusix, p.UusiY), muuttui};
+    } else {
+        nk.pelaajaPiirretty = false;
+    }
+
+    // A figure that overlaps a changed box is drawn again too (and so on): drawn in order,
+    // the figures that change then lie over and under each other exactly as if everybody had
+    // been drawn. A figure apart from every change would only put back what it shows now.
+    if (!kaikki) {
+        for (int k = 0; k < kuvioita; ++k)
+            if (kuviot[k].piirretaan)
+                muutokset.lisaa(kuviot[k]);
+        for (bool lisattiin = true; lisattiin;) {
+            lisattiin = false;
+            for (int k = 0; k < kuvioita; ++k)
+                if (!kuviot[k].piirretaan && muutokset.osuu(kuviot[k].kerros, kuviot[k].uusi)) {
+                    kuviot[k].piirretaan = true;
+                    muutokset.lisaa(kuviot[k]);
+                    lisattiin = true;
+                }
+        }
+    } else {
+        for (int k = 0; k < kuvioita; ++k)
+            kuviot[k].piirretaan = true;
+    }
+
+    vaihe(p, 2, [&] {
+        for (int k = 0; k < kuvioita; ++k) {
+            const int i = kuviot[k].i;
+            if (i == 0)
+                continue;
+            Hahmo &h = p.hahmot[i];
+            if (kuviot[k].piirretaan) {
+                piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y,
+                                 nk.pHMask[i - 1], nk.pHSprite[i - 1]);
+                nk.pHTyhjaKerros[i - 1] = h.kerros;
+                nk.pHTyhjaTyhjennys[i - 1] = nk.tyhjennyksia[h.kerros];
+            }
+            nk.piirretty[i - 1] = true;
+            nk.piirrettyKuva[i - 1] = nk.pHSprite[i - 1].cacheKey();
+            nk.piirrettyMaski[i - 1] = nk.pHMask[i - 1].cacheKey();
             h.vanhax = h.x;
             h.vanhay = h.y;
         }
@@ -231,34 +362,39 @@ void PiirraKartta(Peli &p, int tapa)
     vaihe(p, 3, [&] {
         if (p.huone != 0)
             return;
-        if (p.suunta != nk.piirrettySuunta) {
+        if (kuviot[kuvioita - 1].piirretaan) {
             nk.piirrettySuunta = p.suunta;
-            nk.muuttunut = true;
+            piirraPaikalleen(kerroskuva(p, p.kerros), nk.pTyhja, p.vanhax, p.vanhay, p.uusix, p.UusiY, nk.pMask,
+                             p.karttakuvat.pSprite);
         }
-        piirraPaikalleen(kerroskuva(p, p.kerros), nk.pTyhja, p.vanhax, p.vanhay, p.uusix, p.UusiY, nk.pMask,
-                         p.karttakuvat.pSprite);
+        nk.pelaajaPiirretty = true;
+        nk.pelaajanKerros = p.kerros;
+        nk.pelaajanKuva = p.karttakuvat.pSprite.cacheKey();
+        nk.pelaajanMaski = nk.pMask.cacheKey();
         if (p.uusix != p.vanhax || p.UusiY != p.vanhay || tapa == 2) {
-            const int x = NakymanAlku(p.uusix, NakymaLeveys, ulkoLeveys(p, p.kerros));
-            const int y = NakymanAlku(p.UusiY, NakymaKorkeus, ulkoKorkeus(p, p.kerros));
-            if (x != p.nakyx || y != p.nakyy || p.uusix != p.vanhax || p.UusiY != p.vanhay)
-                nk.muuttunut = true;
-            p.nakyx = x;
-            p.nakyy = y;
+            p.nakyx = NakymanAlku(p.uusix, NakymaLeveys, ulkoLeveys(p, p.kerros));
+            p.nakyy = NakymanAlku(p.UusiY, NakymaKorkeus, ulkoKorkeus(p, p.kerros));
         }
     });
 
     // The last effect frame still shows the pieces a little off; the next frame puts them right.
     bool efektiLoppui = false;
+    bool muuttui = false;
     vaihe(p, 4, [&] {
-        if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus)) {
+        const QRect nakyma(0, 0, NakymaLeveys, NakymaKorkeus);
+        bool koko = kaikki || nk.kopioituKerros != p.kerros || nk.kopioituX != p.nakyx || nk.kopioituY != p.nakyy;
+        if (nk.pKartta.size() != nakyma.size()) {
             nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
             nk.pKartta.fill(Qt::white);
-            nk.muuttunut = true;
+            koko = true;
         }
         const QImage &kerros = kerroskuva(p, p.kerros);
         if (p.paivatieto) {
             // The day's programme covers the view; what lies under it stays blank.
             nk.pKartta.fill(Qt::white);
+            nk.kopioituKerros = 0;
+            nk.paivitettava = QRegion();
+            muuttui = koko || muutokset.nakyvissa(p);
         } else if (p.siirtymaefekti >= 1 && p.siirtymaefekti <= 10) {
             for (const SiirtymaPala &pl :
                  SiirtymanPalat(p.siirtymaefekti, p.efektivaihe, NakymaLeveys, NakymaKorkeus))
@@ -267,22 +403,38 @@ void PiirraKartta(Peli &p, int tapa)
                 p.siirtymaefekti = 0;
                 efektiLoppui = true;
             }
-            nk.muuttunut = true;
-        } else if (nk.muuttunut) {
+            nk.kopioituKerros = 0;
+            nk.paivitettava = QRegion();
+            muuttui = true;
+        } else if (koko) {
             // Beyond the picture's edge lies its frame.
-            if (p.nakyx + NakymaLeveys > kerros.width() || p.nakyy + NakymaKorkeus > kerros.height())
-                nk.pKartta.fill(Qt::black);
+            taytaReunat(nk.pKartta, QRect(-p.nakyx, -p.nakyy, kerros.width(), kerros.height()));
             kopioi(kerros, p.nakyx, p.nakyy, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+            nk.kopioituKerros = p.kerros;
+            nk.kopioituX = p.nakyx;
+            nk.kopioituY = p.nakyy;
+            nk.paivitettava = QRegion();
+            muuttui = true;
+        } else {
+            // The same view as before: only the changed boxes inside it are copied again.
+            for (int k = 0; k < muutokset.maara; ++k) {
+                if (muutokset.kerros[k] != p.kerros)
+                    continue;
+                const QRect r = muutokset.alue[k].translated(-p.nakyx, -p.nakyy) & nakyma;
+                if (r.isEmpty())
+                    continue;
+                kopioi(kerros, p.nakyx + r.x(), p.nakyy + r.y(), nk.pKartta, r.x(), r.y(), r.width(), r.height());
+                nk.paivitettava += r;
+                muuttui = true;
+            }
         }
     });
 
     p.vanhax = p.uusix;
     p.vanhay = p.UusiY;
-    if (nk.muuttunut) {
-        nk.muuttunut = efektiLoppui;
-        if (nk.nakymaMuuttui)
-            nk.nakymaMuuttui();
-    }
+    nk.muuttunut = efektiLoppui;
+    if (muuttui && nk.nakymaMuuttui)
+        nk.nakymaMuuttui();
 }
 
 void TyhjennaKerros(Peli &p, int kerros)
@@ -324,6 +476,9 @@ void TyhjennaNakyma(Peli &p)
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
     nk.pKartta.fill(Qt::white);
+    // The next frame copies the whole view over what was written here.
+    nk.kopioituKerros = 0;
+    nk.paivitettava = QRegion();
 }
 
 void PaivitaNakyma(Peli &p)
@@ -332,9 +487,12 @@ void PaivitaNakyma(Peli &p)
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
     const QImage &kerros = kerroskuva(p, p.kerros);
-    if (p.nakyx + NakymaLeveys > kerros.width() || p.nakyy + NakymaKorkeus > kerros.height())
-        nk.pKartta.fill(Qt::black);
+    taytaReunat(nk.pKartta, QRect(-p.nakyx, -p.nakyy, kerros.width(), kerros.height()));
     kopioi(kerros, p.nakyx, p.nakyy, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+    nk.kopioituKerros = p.kerros;
+    nk.kopioituX = p.nakyx;
+    nk.kopioituY = p.nakyy;
+    nk.paivitettava = QRegion();
     if (nk.nakymaMuuttui)
         nk.nakymaMuuttui();
 }
@@ -358,14 +516,27 @@ void VaihdaHahmoKuva(Peli &p, int hahmoi, int kuvai)
         LataaHahmoKuva(p, p.nakymakuvat.pHSprite[hahmoi - 1], hahmoi, 1, kuvai);
         LataaHahmoKuva(p, p.nakymakuvat.pHMask[hahmoi - 1], hahmoi, 2, kuvai);
         h.kuva = kuvai;
-        p.nakymakuvat.muuttunut = true;
     });
 }
 
 void LataaPelaajanKuva(Peli &p)
 {
+    Nakymakuvat &nk = p.nakymakuvat;
+    nk.ladattuSuunta = 0;
     LataaHahmoKuva(p, p.karttakuvat.pSprite, 0, 1, p.suunta);
-    LataaHahmoKuva(p, p.nakymakuvat.pMask, 0, 2, p.suunta);
+    LataaHahmoKuva(p, nk.pMask, 0, 2, p.suunta);
+    nk.ladattuSuunta = p.suunta;
+    nk.ladattuSprite = p.karttakuvat.pSprite.cacheKey();
+    nk.ladattuMaski = nk.pMask.cacheKey();
+}
+
+void PaivitaPelaajanKuva(Peli &p)
+{
+    const Nakymakuvat &nk = p.nakymakuvat;
+    if (p.suunta != 0 && p.suunta == nk.ladattuSuunta && !nk.pMask.isNull()
+        && p.karttakuvat.pSprite.cacheKey() == nk.ladattuSprite && nk.pMask.cacheKey() == nk.ladattuMaski)
+        return;
+    LataaPelaajanKuva(p);
 }
 
 void AlustaHahmojenKuvat(Peli &p)

@@ -31,6 +31,8 @@ void PaivitaNakyma(Peli &p);
 void VaihdaHahmoKuva(Peli &p, int hahmoi, int kuvai);
 // The player's sprite and mask for the facing suunta.
 void LataaPelaajanKuva(Peli &p);
+// The same, only when the facing changed since they were loaded (the step of every frame).
+void PaivitaPelaajanKuva(Peli &p);
 // A new game's or a loaded game's first drawing: everybody's pictures loaded, backgrounds
 // saved and figures drawn where they stand.
 void AlustaHahmojenKuvat(Peli &p);

@@ -318,6 +318,8 @@ void MidiSoitinFs::soita(const QString &alias)
         return;
     k->soi = true;
     k->kehyksia = 0;
+    if (alkoiSoida)
+        alkoiSoida();
     if (!luoSynth(*k))
         return; // no synth: the piece keeps time in silence
     // A fresh player for every play: FluidSynth's own pause and resume depend on its state,

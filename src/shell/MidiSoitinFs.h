@@ -6,6 +6,7 @@
 // the file's own tempo map, the position from the frames rendered since the last play.
 #include "core/Palvelut.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -41,6 +42,9 @@ public:
     // True while some alias plays or still rings; otherwise rendering gives only silence.
     bool kuuluu() const;
     bool soiko(const QString &alias) const;
+
+    // Told when a piece starts to play: whoever renders wakes up for it.
+    std::function<void()> alkoiSoida;
 
 private:
     struct Kanava;

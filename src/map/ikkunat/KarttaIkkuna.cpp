@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -64,7 +66,7 @@ QSize KarttaNakyma::sizeHint() const
     return {NakymaLeveys, NakymaKorkeus};
 }
 
-void KarttaNakyma::paintEvent(QPaintEvent *)
+void KarttaNakyma::paintEvent(QPaintEvent *e)
 {
     QPainter maalari(this);
     if (p.paivatieto) {
@@ -75,7 +77,9 @@ void KarttaNakyma::paintEvent(QPaintEvent *)
     if (kuva.isNull())
         maalari.fillRect(rect(), Qt::white);
     else
-        maalari.drawImage(0, 0, kuva);
+        // Only the parts asked for: a frame usually changes a few figures' boxes.
+        for (const QRect &r : e->region())
+            maalari.drawImage(r, kuva, r);
     // The player's own pause (F3) shows on the map, so nothing standing still looks broken.
     if (p.tauot.pitaa(Taukosyy::Pelaaja)) {
         const QString teksti = QStringLiteral("Peli pysäytetty – F3 jatkaa");
@@ -253,7 +257,12 @@ void KarttaIkkuna::nakymaMuuttui()
         if (ohjelmaNakyvissa_)
             TyhjennaNakyma(p);
     }
-    pKartta->update();
+    // The frame says which parts of the view changed; nothing said means all of it.
+    const QRegion alue = std::exchange(p.nakymakuvat.paivitettava, QRegion());
+    if (alue.isEmpty())
+        pKartta->update();
+    else
+        pKartta->update(alue);
     paivita();
 }
 

@@ -150,13 +150,26 @@ MidiToisto::MidiToisto(MidiSoitinFs &midi, QObject *parent)
 {
     ajastin_.setTimerType(Qt::PreciseTimer);
     connect(&ajastin_, &QTimer::timeout, this, [this] { tikki(); });
-    ajastin_.start(ValiMs);
     kello_.start();
+    // The timer runs only while something plays or still rings.
+    midi_.alkoiSoida = [this] { herata(); };
+    if (midi_.kuuluu())
+        herata();
 }
 
 MidiToisto::~MidiToisto()
 {
+    midi_.alkoiSoida = nullptr;
     suljeLaite();
+}
+
+void MidiToisto::herata()
+{
+    if (ajastin_.isActive())
+        return;
+    kello_.restart();
+    renderoity_ = 0;
+    ajastin_.start(ValiMs);
 }
 
 void MidiToisto::avaaLaite()
@@ -187,7 +200,9 @@ void MidiToisto::suljeLaite()
 void MidiToisto::tikki()
 {
     if (!midi_.kuuluu()) {
-        // Nothing to hear: the clock starts afresh when something plays again.
+        // Nothing to hear: the timer sleeps until a piece starts (herata), and the clock
+        // starts afresh then.
+        ajastin_.stop();
         kello_.restart();
         renderoity_ = 0;
         return;

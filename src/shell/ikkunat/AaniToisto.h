@@ -40,7 +40,7 @@ private:
     QPointer<QAudioSink> sink_;
 };
 
-// Renders the MIDI player every 20 ms: into an audio sink when one opens, otherwise into
+// Renders the MIDI player every 20 ms while something plays: into an audio sink when one opens, otherwise into
 // nothing at the pace of the monotonic clock.
 class MidiToisto : public QObject
 {
@@ -50,9 +50,12 @@ public:
     explicit MidiToisto(MidiSoitinFs &midi, QObject *parent = nullptr);
     ~MidiToisto() override;
     bool laitteella() const { return sink_ != nullptr; }
+    // True while the render timer runs (something plays or still rings).
+    bool kaynnissa() const { return ajastin_.isActive(); }
 
 private:
     void tikki();
+    void herata();
     void avaaLaite();
     void suljeLaite();
     void renderoiKellolla();

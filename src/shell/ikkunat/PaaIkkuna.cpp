@@ -580,18 +580,33 @@ void PaaIkkuna::naytaLukujarjestys()
 
 QAction *PaaIkkuna::toiminto(const QString &nimi) const
 {
+    if (auto it = toiminnot_.constFind(nimi); it != toiminnot_.constEnd() && *it && (*it)->objectName() == nimi)
+        return *it;
+    QAction *loytyi = nullptr;
     for (QAction *a : menuBar()->findChildren<QAction *>())
-        if (a->objectName() == nimi)
-            return a;
-    for (QMenu *m : menuBar()->findChildren<QMenu *>())
-        if (m->objectName() == nimi)
-            return m->menuAction();
-    return nullptr;
+        if (a->objectName() == nimi) {
+            loytyi = a;
+            break;
+        }
+    if (!loytyi)
+        for (QMenu *m : menuBar()->findChildren<QMenu *>())
+            if (m->objectName() == nimi) {
+                loytyi = m->menuAction();
+                break;
+            }
+    if (loytyi)
+        toiminnot_.insert(nimi, loytyi);
+    return loytyi;
 }
 
 QMenu *PaaIkkuna::valikko(const QString &nimi) const
 {
-    return menuBar()->findChild<QMenu *>(nimi);
+    if (auto it = valikot_.constFind(nimi); it != valikot_.constEnd() && *it && (*it)->objectName() == nimi)
+        return *it;
+    QMenu *m = menuBar()->findChild<QMenu *>(nimi);
+    if (m)
+        valikot_.insert(nimi, m);
+    return m;
 }
 
 void PaaIkkuna::kytke(const QString &nimi, std::function<void()> f)
@@ -784,10 +799,18 @@ void PaaIkkuna::paivitaTilarivi()
     pKello->setVisible(t.kelloNakyvissa);
     lKello->setVisible(t.kelloNakyvissa);
     lKello->setText(t.kello);
-    iJuomaV->setPixmap(tilarivinKuvake(t.juomaKuvake));
-    iJuomaV->setToolTip(t.juomaVihje);
-    iAikaV->setPixmap(tilarivinKuvake(t.aikaKuvake));
-    iAikaV->setToolTip(t.aikaVihje);
+    if (t.juomaKuvake != juomaKuvakeNyt_) {
+        juomaKuvakeNyt_ = t.juomaKuvake;
+        iJuomaV->setPixmap(tilarivinKuvake(t.juomaKuvake));
+    }
+    if (iJuomaV->toolTip() != t.juomaVihje)
+        iJuomaV->setToolTip(t.juomaVihje);
+    if (t.aikaKuvake != aikaKuvakeNyt_) {
+        aikaKuvakeNyt_ = t.aikaKuvake;
+        iAikaV->setPixmap(tilarivinKuvake(t.aikaKuvake));
+    }
+    if (iAikaV->toolTip() != t.aikaVihje)
+        iAikaV->setToolTip(t.aikaVihje);
     iEteen->setVisible(t.eteenNakyvissa);
     lRahat->setText(t.rahat);
     lValit->setText(t.valit);
@@ -841,10 +864,20 @@ void PaaIkkuna::paivitaTausta()
 {
     if (p_.varisyvyys < 32)
         return;
+    // Activation calls this again and again: the gradient is scaled once and the background
+    // set only when the choice changed.
+    const int tausta = p_.onkonvt ? 1 : 0;
+    if (tausta == taustaNyt_)
+        return;
+    taustaNyt_ = tausta;
     if (p_.onkonvt) {
-        const QPixmap liuku = bittikartta(101);
-        if (!liuku.isNull()) {
-            alue_->setBackground(liuku.scaled(1600, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (liuku_.isNull()) {
+            const QPixmap liuku = bittikartta(101);
+            if (!liuku.isNull())
+                liuku_ = liuku.scaled(1600, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (!liuku_.isNull()) {
+            alue_->setBackground(liuku_);
             return;
         }
     }

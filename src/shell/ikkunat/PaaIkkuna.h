@@ -6,7 +6,9 @@
 #include "shell/ikkunat/Ikkunoija.h"
 #include "shell/ikkunat/Lataus.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <functional>
@@ -142,6 +144,15 @@ private:
     QLabel *lKappaleenNimi = nullptr;
     QLabel *lValit = nullptr;
     QLabel *logo = nullptr;
+    // What the strip shows now: the icons are set again only when their number changes.
+    int juomaKuvakeNyt_ = -1;
+    // The MDI area's background: the gradient scaled once; which one is set (-1 none yet).
+    QPixmap liuku_;
+    int taustaNyt_ = -1;
+    int aikaKuvakeNyt_ = -1;
+    // Commands and menus by name, found once (the clock tick updates them twice a second).
+    mutable QHash<QString, QPointer<QAction>> toiminnot_;
+    mutable QHash<QString, QPointer<QMenu>> valikot_;
 };
 
 

@@ -1,0 +1,186 @@
+// Frame-by-frame drawing of the map: only the figures that changed are drawn again and only
+// the changed parts of the view copied, and the picture is still exactly the one that drawing
+// every figure and copying the whole view on every frame gives.
+#include "core/Aika.h"
+#include "kulku/Kulku.h"
+#include "map/Kavely.h"
+#include "map/Liike.h"
+#include "map/Piirto.h"
+#include "tuki/TestiPeli.h"
+
+#include <QGuiApplication>
+#include <cstring>
+#include <utility>
+#include <gtest/gtest.h>
+
+namespace {
+
+void varmistaSovellus()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char nimi[] = "piirto_test";
+    static char *argv[] = {nimi, nullptr};
+    static QGuiApplication sovellus(argc, argv);
+}
+
+// The real school on the manual clock, the day's programme read, at a break.
+struct Koulu
+{
+    explicit Koulu(bool kaikkiJokaKehys)
+    {
+        varmistaSovellus();
+        Peli &p = *t;
+        LueAvainvarit(p, p.ohjelmakansio);
+        LataaKarttaIkkuna(p);
+        kulku = std::make_unique<Kulku>(p);
+        kulku->uusiPeli(0);
+        p.Rnd.siemen(17);
+        kulku->nappainPainettu(32);
+        kulku->nappainVapautettu();
+        p.nakymakuvat.kaikkiJokaKehys = kaikkiJokaKehys;
+        // What the window shows: the parts of the view that the frames say changed.
+        p.nakymakuvat.nakymaMuuttui = [this] {
+            Nakymakuvat &nk = t->nakymakuvat;
+            if (naytto.size() != nk.pKartta.size())
+                naytto = QImage(nk.pKartta.size(), QImage::Format_RGB32);
+            const QRegion alue = std::exchange(nk.paivitettava, QRegion());
+            if (alue.isEmpty()) {
+                naytto = nk.pKartta.copy();
+                ++kokonaisia;
+                return;
+            }
+            for (const QRect &r : alue)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(naytto.scanLine(y) + r.left() * 4, nk.pKartta.constScanLine(y) + r.left() * 4,
+                                std::size_t(r.width()) * 4);
+            ++osittaisia;
+        };
+    }
+
+    TestiPeli t;
+    std::unique_ptr<Kulku> kulku;
+    QImage naytto;
+    int kokonaisia = 0;
+    int osittaisia = 0;
+};
+
+// The first differing pixel of two pictures, for the failure message.
+QString ero(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("koko %1x%2 / %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 / %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+} // namespace
+
+TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
+{
+    Koulu kaikki(true), muuttuneet(false);
+    struct Askel
+    {
+        int nappain; // -1 none
+        int ms;
+    };
+    // The player walks about the corridor, stops, turns; the pupils wander about the break
+    // and start for their lessons; the floors are wiped every five seconds.
+    const Askel kavely[] = {{39, 1500}, {-1, 700}, {38, 900}, {37, 2500}, {-1, 1500}, {40, 600},
+                            {39, 800},  {38, 300}, {-1, 3000}, {37, 1200}, {40, 1500}, {39, 2000}};
+    for (Koulu *k : {&kaikki, &muuttuneet})
+        (*k->t).aika = Aika::hms(9, 47, 30);
+
+    int tarkistuksia = 0;
+    int askel = 0;
+    for (const Askel &a : kavely) {
+        for (int ms = 0; ms < a.ms; ms += 10, ++askel) {
+            for (Koulu *k : {&kaikki, &muuttuneet}) {
+                Peli &p = *k->t;
+                if (a.nappain < 0)
+                    k->kulku->nappainVapautettu();
+                else
+                    k->kulku->nappainPainettu(a.nappain);
+                // Now and then a pupil takes the stairs and dissolves off the floor he left.
+                if (askel % 700 == 350)
+                    for (int i = 1; i <= p.hahmoja; ++i)
+                        if (p.hahmot[i].huone == 0) {
+                            VaihdaKerros(p, i, p.hahmot[i].kerros == 1 ? 2 : 1);
+                            break;
+                        }
+                // Figures do not overlap when they walk, but a blow's knock-back or a loaded game
+                // may put one over another: two pupils are pushed half over the player.
+                if (askel % 500 == 250)
+                    for (int i = 1, n = 0; i <= p.hahmoja && n < 2; ++i) {
+                        Hahmo &h = p.hahmot[i];
+                        if (h.huone == 0 && (i + askel / 500) % 3 == 0) {
+                            h.kerros = p.kerros;
+                            h.x = p.uusix + (n == 0 ? 14 : -12);
+                            h.y = p.UusiY + (n == 0 ? 9 : -16);
+                            ++n;
+                        }
+                    }
+                k->t.aikataulu.etene(10);
+            }
+            Peli &pa = *kaikki.t;
+            Peli &pb = *muuttuneet.t;
+            ASSERT_EQ(pa.uusix, pb.uusix) << "step " << askel;
+            ASSERT_EQ(pa.UusiY, pb.UusiY) << "step " << askel;
+            for (int kerros : {1, 2})
+                ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros])
+                    << "floor " << kerros << " step " << askel << " "
+                    << qPrintable(ero(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros]));
+            ASSERT_EQ(pa.nakymakuvat.pKartta, pb.nakymakuvat.pKartta)
+                << "view step " << askel << " " << qPrintable(ero(pa.nakymakuvat.pKartta, pb.nakymakuvat.pKartta));
+            ASSERT_EQ(kaikki.naytto, muuttuneet.naytto)
+                << "screen step " << askel << " " << qPrintable(ero(kaikki.naytto, muuttuneet.naytto));
+            ++tarkistuksia;
+        }
+    }
+    Peli &p = *muuttuneet.t;
+    EXPECT_GT(tarkistuksia, 1500);
+    EXPECT_GT(p.nakymakuvat.tyhjennyksia[1], 2) << "the floors were wiped on the way";
+    EXPECT_GT(muuttuneet.osittaisia, 100) << "most frames copy only the changed boxes";
+    EXPECT_LT(muuttuneet.kokonaisia, kaikki.kokonaisia / 2);
+}
+
+TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
+{
+    Koulu k(false);
+    Peli &p = *k.t;
+    p.aika = Aika::hms(9, 47, 30);
+    // Everybody stands; one pupil far outside the view steps now and then.
+    p.laskeLiikeRadat = nullptr;
+    // The new day's transition effect runs its 80 frames first.
+    k.t.aikataulu.etene(1500);
+    ASSERT_EQ(p.siirtymaefekti, 0);
+    int kaukana = 0;
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        const Hahmo &h = p.hahmot[i];
+        if (h.huone == 0 && h.kerros == p.kerros
+            && !QRect(p.nakyx, p.nakyy, NakymaLeveys, NakymaKorkeus).intersects(QRect(h.x, h.y, 32, 32))) {
+            kaukana = i;
+            break;
+        }
+    }
+    ASSERT_NE(kaukana, 0) << "a pupil outside the view";
+    const int ennen = k.kokonaisia + k.osittaisia;
+    const QImage nakyma = p.nakymakuvat.pKartta.copy();
+    const QImage kerros = p.karttakuvat.pKarttaT[p.kerros].copy();
+    for (int n = 1; n <= 40; ++n) {
+        if (n % 5 == 0)
+            p.hahmot[kaukana].y += n % 10 == 0 ? 1 : -1;
+        k.kulku->kehys();
+    }
+    EXPECT_EQ(k.kokonaisia + k.osittaisia, ennen) << "no repaint for a step outside the view";
+    EXPECT_EQ(p.nakymakuvat.pKartta, nakyma);
+    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros], kerros) << "back where he stood, drawn as before";
+}
