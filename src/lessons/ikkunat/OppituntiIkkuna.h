@@ -40,6 +40,11 @@ public:
     QPushButton *cPuhu = nullptr;
     QWidget *fAika = nullptr;
     QLabel *lAikaa = nullptr;
+    QWidget *Frame1 = nullptr;
+    QPushButton *cllappu = nullptr;
+    QPushButton *cllappuk = nullptr;
+    QWidget *pllappu = nullptr;
+    QLabel *lllappu = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
