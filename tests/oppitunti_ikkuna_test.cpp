@@ -67,8 +67,8 @@ protected:
         paa.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&paa));
         KytkeOppitunti(p, tunti, paa);
-        p.korvatutResurssit[QStringLiteral(":/data/12")] =
-            skripti({QStringLiteral("0k!Mitä tiedät?|oikea|vaara1|vaara2|vaara3|"), QStringLiteral("0#!")});
+        p.korvatutResurssit[QStringLiteral(":/data/12")]
+            = skripti({QStringLiteral("0k!Mitä tiedät?|oikea|vaara1|vaara2|vaara3|"), QStringLiteral("0#!")});
         for (int i = 1; i <= p.hahmoja; ++i)
             p.hahmot[i].huone = 0;
         EXPECT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));

@@ -527,7 +527,10 @@ protected:
         return 0;
     }
     std::size_t viesteja() const { return t.dialogit.naytetyt.size(); }
-    QString viimeViesti() const { return t.dialogit.naytetyt.empty() ? QString() : t.dialogit.naytetyt.back().teksti; }
+    QString viimeViesti() const
+    {
+        return t.dialogit.naytetyt.empty() ? QString() : t.dialogit.naytetyt.back().teksti;
+    }
 };
 
 TEST_F(Lunttilappu, NappienKaytossaOloJaKieltaytymiset)
@@ -598,7 +601,7 @@ TEST_F(Lunttilappu, LappuKulkeeKaverinRiviaPitkinPaikkaKerrallaan)
         int y;
     } tapaukset[] = {
         {6, 6, Oppitunti::LappuEtuY},  {13, 6, Oppitunti::LappuTakaY}, {8, 1, Oppitunti::LappuEtuY},
-        {1, 1, Oppitunti::LappuTakaY}, {2, 2, Oppitunti::LappuEtuY},  {14, -1, 0},
+        {1, 1, Oppitunti::LappuTakaY}, {2, 2, Oppitunti::LappuEtuY},   {14, -1, 0},
     };
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.kaveri);

@@ -39,8 +39,8 @@ struct Luokkanakyma
     bool ohi = false;          // the lesson is over: no figures are drawn
     // Cheat notes: the two buttons, the note box over the classroom with its text, and the
     // passed note drawn on a desk (lappux 0: none).
-    bool ostaKaytossa = false;  // cllappu "&Osta lunttilappu"
-    bool katsoKaytossa = false; // cllappuk "&Katso lunttilappu"
+    bool ostaKaytossa = false;   // cllappu "&Osta lunttilappu"
+    bool katsoKaytossa = false;  // cllappuk "&Katso lunttilappu"
     bool lappuNakyvissa = false; // pllappu
     QString lapunTeksti;         // lllappu
     int lappux = 0;
