@@ -9,9 +9,11 @@
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,6 +122,14 @@ TEST_F(TuntiIkkuna, LunttilappuOstetaanNahdaanJaPannaanPois)
     ASSERT_TRUE(tunti.venaa());
     EXPECT_TRUE(w->cllappu->isEnabled());
     EXPECT_FALSE(w->cllappuk->isEnabled());
+
+    // Alt+O is the button's while it is enabled, not the menu bar's "&Ohje".
+    ASSERT_TRUE(w->cPV->hasFocus());
+    QTest::keyClick(w->cPV, Qt::Key_O, Qt::AltModifier);
+    ASSERT_FALSE(t.dialogit.naytetyt.empty());
+    EXPECT_EQ(t.dialogit.naytetyt.back().teksti,
+              QStringLiteral("Et ole solminut kenenkään kanssa lunttaussopimusta!"));
+    EXPECT_EQ(paa.menuBar()->activeAction(), nullptr);
 
     // Pupil 8 sits in column 1 of the front row, next to the player.
     p.lunttikaveri = 8;

@@ -337,6 +337,37 @@ void OppituntiIkkuna::paintEvent(QPaintEvent *)
     g.drawImage(0, 0, pLuokka);
 }
 
+QPushButton *OppituntiIkkuna::lapunNappain(const QKeyEvent *e) const
+{
+    if (e->modifiers() != Qt::AltModifier)
+        return nullptr;
+    QPushButton *b = e->key() == Qt::Key_O ? cllappu : e->key() == Qt::Key_K ? cllappuk : nullptr;
+    return b && b->isEnabled() ? b : nullptr;
+}
+
+bool OppituntiIkkuna::pikanappain(QEvent *e)
+{
+    // The buttons' own mnemonics would be ambiguous with the menu bar's "&Ohje": the lesson
+    // window, when it has the keys, takes its Alt+O and Alt+K before the menu.
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    QPushButton *b = lapunNappain(k);
+    if (!b)
+        return false;
+    e->accept();
+    if (e->type() == QEvent::KeyPress)
+        b->click();
+    return true;
+}
+
+bool OppituntiIkkuna::event(QEvent *e)
+{
+    if (pikanappain(e))
+        return true;
+    return QWidget::event(e);
+}
+
 void OppituntiIkkuna::keyPressEvent(QKeyEvent *e)
 {
     if (NappaimistoK(e->key(), this))
@@ -365,6 +396,8 @@ bool OppituntiIkkuna::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
+    if (o == cPV && pikanappain(e))
+        return true;
     if (o == cPV && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -48,6 +48,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -56,6 +57,10 @@ private:
     void teeTausta();
     void piirraLuokka();
     void vierita();
+    // Alt+O and Alt+K while the lesson has the keys: the note button they name, when it is
+    // enabled (the menu bar's Alt+O stays for the rest of the time).
+    QPushButton *lapunNappain(const QKeyEvent *e) const;
+    bool pikanappain(QEvent *e);
 
     Peli &p_;
     Oppitunti &tunti_;
