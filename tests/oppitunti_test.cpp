@@ -7,9 +7,11 @@
 #include "core/Merkkijonot.h"
 #include "kulku/Kulku.h"
 #include "lessons/Oppitunti.h"
+#include "social/Lunttiehdot.h"
 #include "tuki/TestiPeli.h"
 
 #include <QGuiApplication>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -479,4 +481,356 @@ TEST_F(Tunti, PaivanLoppuSulkeeAvoimenTunnin)
     EXPECT_EQ(p.lunttikaveri, 0);
 }
 
+// --- Cheat notes
+
+const QString Kiinni = QStringLiteral(
+    "Opettaja: Eetulla näyttää olevan siellä lunttilappu. Minua ei huijata, miinusta tulee numeroosi!");
+
+// A lesson of `n` questions to the player, whose right answer is "oikea".
+QStringList kysymyksia(int n, const QString &vastaukset = QStringLiteral("oikea|vaara1|vaara2|vaara3|"))
+{
+    QStringList r;
+    for (int i = 0; i < n; ++i)
+        r << QStringLiteral("0k!Mitä tiedät?|") + vastaukset;
+    r << QStringLiteral("0#!");
+    return r;
+}
+
+class Lunttilappu : public Tunti
+{
+protected:
+    // A contract with pupil `kaveri` of intelligence `alykkyys`, and money to spend.
+    void sopimus(int kaveri, int alykkyys, Valuutta rahat = euroina(100))
+    {
+        p.lunttikaveri = kaveri;
+        p.hahmot[kaveri].alykkyys = alykkyys;
+        p.rahat = rahat;
+    }
+    // Says `vastaus`, reads the teacher's reply and goes on to the next line.
+    void vastaa(const QString &vastaus)
+    {
+        tunti.valitse(rivi(vastaus));
+        tunti.sanoVastaus();
+        tunti.jatka();
+        eteenpain();
+        tunti.jatka();
+        eteenpain();
+    }
+    // Looks at the note until the teacher catches the player; the number of looks.
+    int katsoKunnesKiinni()
+    {
+        for (int kerta = 1; kerta <= 500; ++kerta) {
+            tunti.katsoLappu();
+            if (viimeinen() == Kiinni)
+                return kerta;
+        }
+        return 0;
+    }
+    std::size_t viesteja() const { return t.dialogit.naytetyt.size(); }
+    QString viimeViesti() const
+    {
+        return t.dialogit.naytetyt.empty() ? QString() : t.dialogit.naytetyt.back().teksti;
+    }
+};
+
+TEST_F(Lunttilappu, NappienKaytossaOloJaKieltaytymiset)
+{
+    tunnilla(kysymyksia(3));
+    EXPECT_TRUE(tunti.nakyma().ostaKaytossa) << "a question to the player opens the buying";
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+
+    // No contract: refused, nothing paid, and the button stays open.
+    p.rahat = euroina(5);
+    tunti.ostaLappu();
+    EXPECT_EQ(viimeViesti(), QStringLiteral("Et ole solminut kenenkään kanssa lunttaussopimusta!"));
+    EXPECT_TRUE(tunti.nakyma().ostaKaytossa);
+    EXPECT_EQ(p.rahat, euroina(5));
+
+    // A cent too little (intelligence 14: 0,35): refused, and closed until the next question.
+    sopimus(4, 14, lunttiehdot::lappuhinta(14) - lunttiehdot::Sentti);
+    const std::size_t ennen = viesteja();
+    tunti.ostaLappu();
+    EXPECT_EQ(viesteja(), ennen + 1);
+    EXPECT_EQ(viimeViesti(), QStringLiteral("Sinulla on liian vähän rahaa lunttilapun ostoon!"));
+    EXPECT_FALSE(tunti.nakyma().ostaKaytossa);
+    EXPECT_EQ(p.rahat, euroina(0.34));
+    tunti.ostaLappu(); // a closed button does nothing
+    EXPECT_EQ(viesteja(), ennen + 1);
+    t.aikataulu.etene(3000);
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    EXPECT_EQ(tunti.nakyma().lappux, 0);
+
+    // Exactly the price is enough and leaves nothing, paid with the money sound.
+    vastaa(QStringLiteral("oikea"));
+    ASSERT_TRUE(tunti.venaa());
+    EXPECT_TRUE(tunti.nakyma().ostaKaytossa) << "the next question opens it again";
+    p.rahat = euroina(0.35);
+    t.aanet.soitetut.clear();
+    tunti.ostaLappu();
+    EXPECT_EQ(p.rahat, 0);
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{103});
+    EXPECT_FALSE(tunti.nakyma().ostaKaytossa) << "one note a question";
+    EXPECT_EQ(viesteja(), ennen + 1);
+    t.aikataulu.etene(2 * Oppitunti::LappuAskelMs); // pupil 4 sits in column 4 of the front row
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    EXPECT_TRUE(tunti.nakyma().katsoKaytossa);
+
+    // Judging the answer closes both buttons; the note lying on the desk stays until clicked.
+    vastaa(QStringLiteral("vaara1"));
+    ASSERT_TRUE(tunti.venaa());
+    tunti.valitse(rivi(QStringLiteral("oikea")));
+    tunti.sanoVastaus();
+    EXPECT_TRUE(tunti.nakyma().ostaKaytossa) << "open until the answer is judged";
+    tunti.jatka();
+    EXPECT_FALSE(tunti.nakyma().ostaKaytossa);
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    EXPECT_EQ(tunti.nakyma().lappux, 28);
+    tunti.katsoLappu();
+    tunti.ostaLappu();
+    EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
+    EXPECT_EQ(p.rahat, 0);
+}
+
+TEST_F(Lunttilappu, LappuKulkeeKaverinRiviaPitkinPaikkaKerrallaan)
+{
+    struct Tapaus
+    {
+        int kaveri;
+        int sarake; // the partner's column; -1: on no route
+        int y;
+    } tapaukset[] = {
+        {6, 6, Oppitunti::LappuEtuY},  {13, 6, Oppitunti::LappuTakaY}, {8, 1, Oppitunti::LappuEtuY},
+        {1, 1, Oppitunti::LappuTakaY}, {2, 2, Oppitunti::LappuEtuY},   {14, -1, 0},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.kaveri);
+        tunti.lopeta();
+        p.aika = klo(8, 57);
+        for (int i = 1; i <= p.hahmoja; ++i)
+            p.hahmot[i].huone = 0;
+        tunnilla(kysymyksia(1));
+        sopimus(c.kaveri, 10);
+        tunti.ostaLappu();
+        ASSERT_EQ(p.rahat, euroina(100) - lunttiehdot::lappuhinta(10));
+        if (c.sarake < 0) {
+            EXPECT_TRUE(tunti.nakyma().katsoKaytossa) << "no desk to pass it along";
+            EXPECT_EQ(tunti.nakyma().lappux, 0);
+            continue;
+        }
+        EXPECT_EQ(tunti.nakyma().lappux, 0);
+        // The note appears on the partner's desk after a step, then moves a desk left a step.
+        for (int sarake = c.sarake; sarake >= 0; --sarake) {
+            EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+            t.aikataulu.etene(Oppitunti::LappuAskelMs - 1);
+            EXPECT_NE(tunti.nakyma().lappux, 28 + 40 * sarake);
+            t.aikataulu.etene(1);
+            EXPECT_EQ(tunti.nakyma().lappux, 28 + 40 * sarake) << sarake;
+            EXPECT_EQ(tunti.nakyma().lappuy, c.y);
+        }
+        // Arrived after (column + 1) steps, at the player's side: readable now.
+        EXPECT_TRUE(tunti.nakyma().katsoKaytossa);
+        EXPECT_FALSE(tunti.lappuMatkalla());
+        t.aikataulu.etene(5 * Oppitunti::LappuAskelMs);
+        EXPECT_EQ(tunti.nakyma().lappux, 28) << "it rests there";
+    }
+}
+
+TEST_F(Lunttilappu, KulkuEiPysaytaTuntiaJaLoppuuKysymykseen)
+{
+    tunnilla(kysymyksia(2));
+    sopimus(6, 10);
+    // While the note travels the countdown and the classroom go on, and the player may answer.
+    tunti.ostaLappu();
+    t.aikataulu.etene(4 * Oppitunti::LappuAskelMs);
+    EXPECT_EQ(tunti.nakyma().aikaa, 19);
+    EXPECT_TRUE(tunti.nakyma().aikaNakyvissa);
+    EXPECT_EQ(tunti.nakyma().lappux, 28 + 40 * 3);
+    EXPECT_TRUE(tunti.lappuMatkalla());
+    // The answer is judged before the note arrives: the note is not passed on, and the next
+    // question does not receive it.
+    vastaa(QStringLiteral("vaara2"));
+    ASSERT_TRUE(tunti.venaa());
+    EXPECT_FALSE(tunti.lappuMatkalla());
+    EXPECT_EQ(tunti.nakyma().lappux, 0);
+    t.aikataulu.etene(10 * Oppitunti::LappuAskelMs);
+    EXPECT_EQ(tunti.nakyma().lappux, 0);
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    EXPECT_TRUE(tunti.nakyma().ostaKaytossa);
+
+    // Bought again, then the lesson closes under it: nothing moves afterwards.
+    tunti.ostaLappu();
+    t.aikataulu.etene(Oppitunti::LappuAskelMs);
+    tunti.lopeta();
+    EXPECT_FALSE(tunti.lappuMatkalla());
+    t.aikataulu.etene(10 * Oppitunti::LappuAskelMs);
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    EXPECT_EQ(tunti.nakyma().lappux, 0);
+}
+
+TEST_F(Lunttilappu, LapunTekstiKaverinAlykkyydenMukaan)
+{
+    struct Tapaus
+    {
+        int alykkyys;
+        QString vastaukset;
+        double oikein; // the share of right notes
+    } tapaukset[] = {
+        {19, QStringLiteral("oikea|vaara1|vaara2|vaara3|"), 18.0 / 20},
+        {2, QStringLiteral("oikea|vaara1|vaara2|vaara3|"), 1.0 / 20},
+        // The right answer written twice more: a wrong note must still be the one wrong answer.
+        {2, QStringLiteral("oikea|oikea|vaara|oikea|"), 1.0 / 20},
+        // Nothing but the right answer: there is nothing else to write.
+        {2, QStringLiteral("oikea|oikea|oikea|oikea|"), 1.0},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(c.alykkyys).arg(c.vastaukset)));
+        TestiPeli t2;
+        Peli &q = *t2;
+        LataaKarttaIkkuna(q);
+        Oppitunti o(q);
+        VapautaTauot(q);
+        q.paiva = 1;
+        q.Rnd.siemen(11);
+        q.lunttikaveri = 8; // column 1 of the front row
+        q.hahmot[8].alykkyys = c.alykkyys;
+        q.rahat = euroina(10000);
+        q.korvatutResurssit[QStringLiteral(":/data/12")] = skripti(kysymyksia(450, c.vastaukset));
+        int lappuja = 0;
+        int oikein = 0;
+        QSet<QString> vaarat;
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            q.aika = klo(8, 57);
+            for (int i = 1; i <= q.hahmoja; ++i) {
+                q.hahmot[i].huone = 0;
+                q.hahmot[i].luokkax = -5;
+            }
+            ASSERT_TRUE(q.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+            t2.aikataulu.etene(Oppitunti::SiirtymaMs);
+            for (int i = 1; i <= q.hahmoja; ++i)
+                q.hahmot[i].huone = 101;
+            t2.aikataulu.etene(Oppitunti::AnimaatioMs + 2);
+            while (o.auki()) {
+                ASSERT_TRUE(o.venaa());
+                o.ostaLappu();
+                t2.aikataulu.etene(2 * Oppitunti::LappuAskelMs);
+                ASSERT_TRUE(o.nakyma().katsoKaytossa);
+                const QString lappu = o.nakyma().lapunTeksti;
+                ++lappuja;
+                if (lappu == QLatin1String("oikea"))
+                    ++oikein;
+                else
+                    vaarat << lappu;
+                // Time runs out; the reply is read; on to the next question.
+                t2.aikataulu.etene(20000);
+                o.jatka();
+                t2.aikataulu.etene(5);
+                o.jatka();
+                t2.aikataulu.etene(5);
+                q.aika = klo(9, 5);
+            }
+        }
+        ASSERT_EQ(lappuja, 1350);
+        EXPECT_NEAR(double(oikein) / lappuja, c.oikein, 0.025);
+        QSet<QString> mahdolliset;
+        for (const QString &v : c.vastaukset.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            if (v != QLatin1String("oikea"))
+                mahdolliset << v;
+        EXPECT_EQ(vaarat, mahdolliset) << "every wrong note is one of the wrong answers";
+    }
+}
+
+TEST_F(Lunttilappu, KatsominenJaKiinnijaaminen)
+{
+    tunnilla(kysymyksia(4));
+    sopimus(2, 12);
+    tunti.ostaLappu();
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    ASSERT_TRUE(tunti.nakyma().katsoKaytossa);
+
+    // Each look shows the note; the button stays for more looks, until the teacher sees it.
+    const int katseita = katsoKunnesKiinni();
+    ASSERT_GT(katseita, 0);
+    EXPECT_EQ(tiedot().kysytty, 6) << "five more questions at once";
+    EXPECT_EQ(tiedot().vaarin, 5) << "all of them wrong";
+    EXPECT_TRUE(tunti.nakyma().odottaa);
+    t.aikataulu.etene(Oppitunti::LappuNakyyMs);
+    EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
+    // The note shows for a second and a half once the player has read the teacher.
+    tunti.jatka();
+    EXPECT_TRUE(tunti.nakyma().lappuNakyvissa);
+    EXPECT_FALSE(tunti.nakyma().lapunTeksti.isEmpty());
+    EXPECT_TRUE(tunti.venaa()) << "the question is still open";
+    t.aikataulu.etene(Oppitunti::LappuNakyyMs - 1);
+    EXPECT_TRUE(tunti.nakyma().lappuNakyvissa);
+    t.aikataulu.etene(1);
+    EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
+    // Answering right after being caught: 1 right of 6 asked.
+    vastaa(QStringLiteral("oikea"));
+    EXPECT_EQ(tiedot().osumia, 1);
+    EXPECT_EQ(tiedot().kysytty, 7) << "the 6 and the next question";
+    EXPECT_EQ(tiedot().vaarin, 5);
+
+    // Clicking the note's text puts it away, the box and the note on the desk.
+    EXPECT_EQ(tunti.nakyma().lappux, 28);
+    tunti.katsoLappu(); // closed with the answer
+    EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
+    tunti.piilotaLappu();
+    EXPECT_EQ(tunti.nakyma().lappux, 0);
+
+    // Caught while the said answer waits to be read: the teacher's words first, then the
+    // answer, and only then the judgement.
+    tunti.ostaLappu();
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    tunti.valitse(rivi(QStringLiteral("vaara3")));
+    tunti.sanoVastaus();
+    ASSERT_GT(katsoKunnesKiinni(), 0);
+    tunti.jatka();
+    EXPECT_TRUE(tunti.nakyma().lappuNakyvissa);
+    EXPECT_TRUE(tunti.nakyma().odottaa) << "the answer still waits";
+    EXPECT_EQ(tiedot().vaarin, 10);
+    EXPECT_TRUE(tunti.nakyma().katsoKaytossa);
+    tunti.jatka();
+    EXPECT_EQ(tiedot().vaarin, 11);
+    EXPECT_EQ(tiedot().kysytty, 12);
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    tunti.jatka();
+    eteenpain();
+
+    // Time runs out while the teacher's words wait: the player says he does not know only
+    // after reading them.
+    tunti.ostaLappu();
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    ASSERT_GT(katsoKunnesKiinni(), 0);
+    t.aikataulu.etene(20000);
+    EXPECT_EQ(viimeinen(), Kiinni);
+    tunti.jatka();
+    const QString enTieda = viimeinen();
+    bool omaSana = false;
+    for (int n = 236; n <= 240; ++n)
+        omaSana = omaSana || enTieda == QStringLiteral("Eetu Talvio: ") + Merkkijono(n);
+    EXPECT_TRUE(omaSana) << qPrintable(enTieda);
+    tunti.jatka();
+    EXPECT_EQ(tiedot().kysytty, 18);
+    EXPECT_EQ(tiedot().vaarin, 17);
+    tunti.jatka();
+    eteenpain();
+
+    // One look in ten is seen; every catch waits for the player to read it.
+    ASSERT_TRUE(tunti.venaa());
+    tunti.ostaLappu();
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    const int ennen = int(puheet().size());
+    for (int i = 0; i < 2000; ++i)
+        tunti.katsoLappu();
+    const int kiinni = int(puheet().size()) - ennen;
+    EXPECT_NEAR(kiinni, 200, 45);
+    EXPECT_EQ(tiedot().kysytty, 19 + 5 * kiinni);
+    for (int i = 0; i < kiinni; ++i) {
+        ASSERT_TRUE(tunti.nakyma().odottaa);
+        tunti.jatka();
+    }
+    EXPECT_FALSE(tunti.nakyma().odottaa);
+    EXPECT_TRUE(tunti.venaa());
+}
 } // namespace

@@ -75,17 +75,31 @@ QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &s
     return sisa_.tallennaTiedosto(otsikko, suodatin);
 }
 
-void VaihdaRahat(Peli &p, double summa)
+namespace {
+// `pois`: money is taken (the sound of paying), decided by the amount as the caller gave it.
+void lisaaRahaa(Peli &p, Valuutta summa, bool pois)
 {
-    Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
     vaihe(p, 1, [&] {
         // Saturates at the ends of the range rather than overflowing.
         Valuutta uusi;
-        if (__builtin_add_overflow(p.rahat, euroina(double(float(summa))), &uusi))
+        if (__builtin_add_overflow(p.rahat, summa, &uusi))
             uusi = summa < 0 ? std::numeric_limits<Valuutta>::min() : std::numeric_limits<Valuutta>::max();
         p.rahat = uusi;
     });
-    vaihe(p, 2, [&] { SoitaAani(p, summa < 0 ? 103 : 104); });
+    vaihe(p, 2, [&] { SoitaAani(p, pois ? 103 : 104); });
+}
+} // namespace
+
+void VaihdaRahat(Peli &p, double summa)
+{
+    Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
+    lisaaRahaa(p, euroina(double(float(summa))), summa < 0);
+}
+
+void VaihdaRahatTasan(Peli &p, Valuutta summa)
+{
+    Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
+    lisaaRahaa(p, summa, summa < 0);
 }
 
 void VaihdaYstavyys(Peli &p, int hahmoi, double maara)

@@ -117,6 +117,9 @@ private:
 
 // VaihdaRahat: every change of money goes through here, with its sound.
 void VaihdaRahat(Peli &p, double summa);
+// The same for an amount already in the game's exact currency (a price cut to cents), with
+// no trip through floating point.
+void VaihdaRahatTasan(Peli &p, Valuutta summa);
 // VaihdaYstavyys: friendship stays within 1..20.
 void VaihdaYstavyys(Peli &p, int hahmoi, double maara);
 // SoitaAani: plays built-in wave sound 101..107 when sounds are on.

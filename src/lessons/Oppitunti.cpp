@@ -10,6 +10,7 @@
 #include "lessons/Tuntiskripti.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
+#include "social/Lunttiehdot.h"
 
 #include <utility>
 
@@ -72,6 +73,11 @@ Oppitunti::Oppitunti(Peli &peli)
         n_.nuoliValkoinen = !n_.nuoliValkoinen;
         ilmoita();
     });
+    lappuKulkee_ = p.aikataulu.uusiAjastin([this] { lappuAskel(); });
+    lappuNakyy_ = p.aikataulu.uusiAjastin([this] {
+        n_.lappuNakyvissa = false;
+        ilmoita();
+    });
 
     // The clock runs through a lesson; the map stays up for the moment of the message.
     Kohtaus k;
@@ -113,10 +119,13 @@ bool Oppitunti::MeneLuokkaan(int luokkai)
     rivinro_ = 0;
     riveja_ = 0;
     eialku_ = false;
+    kysymysAuki_ = false;
     venaa_ = false;
     sanottu_ = false;
     oikeavastaus_.clear();
     jatko_ = nullptr;
+    odotukset_.clear();
+    lapunSarake_ = -1;
     n_ = Luokkanakyma{};
     vaihe(p, 4, [&] {
         const QString opettaja = AnnaLuokanOpettaja(p, luokkai);
@@ -316,6 +325,9 @@ void Oppitunti::sano(const QString &teksti, bool odota, std::function<void()> si
     if (puheLisattiin)
         puheLisattiin();
     if (odota) {
+        // A line said while another waits is read first; the other wait goes on after it.
+        if (n_.odottaa)
+            odotukset_.push_back(std::move(jatko_));
         jatko_ = std::move(sitten);
         n_.odottaa = true;
         n_.nuoliValkoinen = false;
@@ -332,11 +344,16 @@ void Oppitunti::jatka()
 {
     if (!n_.odottaa || tila_ == Tila::Kiinni)
         return;
-    n_.odottaa = false;
-    n_.nuoliValkoinen = false;
-    vilkku_->pysayta();
     std::function<void()> f = std::move(jatko_);
     jatko_ = nullptr;
+    n_.nuoliValkoinen = false;
+    if (odotukset_.empty()) {
+        n_.odottaa = false;
+        vilkku_->pysayta();
+    } else {
+        jatko_ = std::move(odotukset_.back());
+        odotukset_.pop_back();
+    }
     ilmoita();
     if (f)
         f();
@@ -396,6 +413,8 @@ void Oppitunti::kysymys(QString a)
 void Oppitunti::pelaajaVastaa()
 {
     hiljaa([&] { ++p.arvosanat(paiva_, tunti_).kysytty; });
+    kysymysAuki_ = true;
+    n_.ostaKaytossa = true;
     oikeavastaus_ = vaihtoehdot_[0];
     // Sorted by character codes with four passes of neighbour swaps.
     std::array<QString, 4> j = vaihtoehdot_;
@@ -433,7 +452,7 @@ void Oppitunti::sanoVastaus()
     n_.aikaa = 0; // the next tick stops the countdown
     sano(QStringLiteral("Eetu Talvio: ") + sanottuVastaus_, true, [this] {
         venaa_ = false;
-        arvioi();
+        kysymysEtenee();
     });
 }
 
@@ -453,8 +472,7 @@ void Oppitunti::laskuriTikki()
         laskuri_->pysayta();
         n_.aikaNakyvissa = false;
         ilmoita();
-        if (venaa_ && !sanottu_)
-            aikaLoppui();
+        kysymysEtenee();
         return;
     }
     n_.aikaNakyvissa = true;
@@ -468,14 +486,34 @@ void Oppitunti::aikaLoppui()
     sanottuVastaus_.clear();
     sano(QStringLiteral("Eetu Talvio: ") + ArvoMerkkijono(p, 236, 5), true, [this] {
         venaa_ = false;
-        arvioi();
+        kysymysEtenee();
     });
+}
+
+void Oppitunti::kysymysEtenee()
+{
+    // The question goes on once nothing said in between waits to be read: time runs out, or
+    // the said answer is judged.
+    if (!kysymysAuki_ || n_.odottaa || tila_ != Tila::Luokassa)
+        return;
+    if (venaa_) {
+        if (!sanottu_ && n_.aikaa == 0)
+            aikaLoppui();
+        return;
+    }
+    arvioi();
 }
 
 void Oppitunti::arvioi()
 {
     Proseduuri pr(p, "Private Sub Kysymys(rivi As String)");
+    kysymysAuki_ = false;
     oikeavastaus_.clear();
+    // A note is bought for one question: the buttons close, and a note still on its way
+    // is not passed on.
+    n_.ostaKaytossa = false;
+    n_.katsoKaytossa = false;
+    lopetaLapunKulku();
     int valinta = 0;
     for (std::size_t i = 0; i < 4; ++i)
         if (!sanottuVastaus_.isEmpty() && sanottuVastaus_ == vaihtoehdot_[i])
@@ -506,16 +544,25 @@ void Oppitunti::lopeta()
     n_.odottaa = false;
     n_.vastausKaytossa = false;
     n_.aikaNakyvissa = false;
+    n_.ostaKaytossa = false;
+    n_.katsoKaytossa = false;
+    n_.lappuNakyvissa = false;
+    n_.lappux = 0;
     rivinro_ = 0;
     eialku_ = false;
+    kysymysAuki_ = false;
     venaa_ = false;
     jatko_ = nullptr;
+    odotukset_.clear();
+    lapunSarake_ = -1;
     oikeavastaus_.clear();
     siirtyma_->pysayta();
     animaatio_->pysayta();
     askel_->pysayta();
     laskuri_->pysayta();
     vilkku_->pysayta();
+    lappuKulkee_->pysayta();
+    lappuNakyy_->pysayta();
     vaihe(p, 2, [&] {
         p.tilarivi.kelloNakyvissa = true;
         p.huone = 0;
@@ -533,4 +580,142 @@ void Oppitunti::lopeta()
     p.kohtaukset.suljettu(KohtausId::Oppitunti);
     if (p.nakyma)
         p.nakyma->paivitaTilarivi();
+}
+
+// --- Cheat notes
+
+bool Oppitunti::lappuMatkalla() const
+{
+    return lappuKulkee_->kaynnissa();
+}
+
+void Oppitunti::ostaLappu()
+{
+    Proseduuri pr(p, "Private Sub cllappu_Click()");
+    if (!n_.ostaKaytossa || !kysymysAuki_ || tila_ != Tila::Luokassa)
+        return;
+    n_.katsoKaytossa = false;
+    const int kaveri = p.lunttikaveri;
+    if (kaveri == 0) {
+        ilmoita();
+        p.dialogit.viesti(QStringLiteral("Et ole solminut kenenkään kanssa lunttaussopimusta!"));
+        return;
+    }
+    // From here on the button stays closed for this question, bought or not.
+    n_.ostaKaytossa = false;
+    n_.lappuNakyvissa = false;
+    lappuNakyy_->pysayta();
+    ilmoita();
+    Valuutta hinta = 0;
+    if (!vaihe(p, 4, [&] { hinta = lunttiehdot::lappuhinta(p.hahmot[kaveri].alykkyys); }))
+        return;
+    if (p.rahat < hinta) {
+        p.dialogit.viesti(QStringLiteral("Sinulla on liian vähän rahaa lunttilapun ostoon!"));
+        return;
+    }
+    VaihdaRahatTasan(p, -hinta);
+    lapunKirjoittaja_ = kaveri;
+    // The partner's row: even numbers sit in front, odd ones behind, column 0 by the player.
+    static constexpr std::array<int, 7> Etu{0, 8, 2, 10, 4, 12, 6};
+    static constexpr std::array<int, 7> Taka{7, 1, 9, 3, 11, 5, 13};
+    lapunReitti_ = kaveri % 2 == 0 ? Etu : Taka;
+    lapunSarake_ = -1;
+    for (int c = 0; c < 7; ++c)
+        if (lapunReitti_[std::size_t(c)] == kaveri)
+            lapunSarake_ = c;
+    // The last desk of the back row is on neither route: its note comes at once.
+    if (lapunSarake_ < 0) {
+        kirjoitaLappu();
+        return;
+    }
+    lappuKulkee_->kaynnista(LappuAskelMs);
+}
+
+void Oppitunti::lappuAskel()
+{
+    // The note stands still while a box is open over the game.
+    if (!p.Paivitys || lapunSarake_ < 0)
+        return;
+    n_.lappux = pulpetinX(lapunReitti_[std::size_t(lapunSarake_)]);
+    n_.lappuy = lapunReitti_[0] == 0 ? LappuEtuY : LappuTakaY;
+    if (lapunSarake_ > 0) {
+        --lapunSarake_;
+        ilmoita();
+        return;
+    }
+    lappuKulkee_->pysayta();
+    lapunSarake_ = -1;
+    kirjoitaLappu();
+}
+
+void Oppitunti::lopetaLapunKulku()
+{
+    // A note that did not arrive is not left lying between two desks.
+    if (lappuKulkee_->kaynnissa()) {
+        lappuKulkee_->pysayta();
+        n_.lappux = 0;
+    }
+    lapunSarake_ = -1;
+}
+
+void Oppitunti::kirjoitaLappu()
+{
+    Proseduuri pr(p, "Private Sub cllappu_Click()");
+    int alykkyys = 0;
+    hiljaa([&] { alykkyys = p.hahmot[lapunKirjoittaja_].alykkyys; });
+    QString teksti = oikeavastaus_;
+    if (p.Rnd.valitse(20) >= alykkyys) {
+        // A wrong note is one of the shown answers that differs from the right one; with
+        // none such there is nothing else to write.
+        QStringList vaarat;
+        for (const QString &v : vaihtoehdot_)
+            if (v != oikeavastaus_)
+                vaarat << v;
+        if (!vaarat.isEmpty())
+            teksti = vaarat[p.Rnd.valitse(int(vaarat.size())) - 1];
+    }
+    n_.lapunTeksti = teksti;
+    n_.katsoKaytossa = true;
+    ilmoita();
+}
+
+void Oppitunti::katsoLappu()
+{
+    Proseduuri pr(p, "Private Sub cllappuk_Click()");
+    if (!n_.katsoKaytossa || tila_ != Tila::Luokassa)
+        return;
+    if (p.Rnd.valitse(10) < 2) {
+        // Caught: five more questions in the lesson, all wrong. The note is shown once the
+        // player has read the teacher's words.
+        vaihe(p, 1, [&] {
+            Arvosana &a = p.arvosanat(paiva_, tunti_);
+            a.kysytty += 5;
+            a.vaarin += 5;
+        });
+        sano(QStringLiteral("Opettaja: Eetulla näyttää olevan siellä lunttilappu. Minua ei huijata, miinusta "
+                            "tulee numeroosi!"),
+             true, [this] {
+                 naytaLappu();
+                 kysymysEtenee();
+             });
+        return;
+    }
+    naytaLappu();
+}
+
+void Oppitunti::naytaLappu()
+{
+    n_.lappuNakyvissa = true;
+    lappuNakyy_->kerran(LappuNakyyMs);
+    ilmoita();
+}
+
+void Oppitunti::piilotaLappu()
+{
+    if (tila_ == Tila::Kiinni)
+        return;
+    n_.lappuNakyvissa = false;
+    lappuNakyy_->pysayta();
+    n_.lappux = 0;
+    ilmoita();
 }

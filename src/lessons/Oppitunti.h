@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct Peli;
 class Ajastin;
@@ -36,6 +37,14 @@ struct Luokkanakyma
     int omaSuunta = 4;
     std::array<int, 21> suunta{};
     bool ohi = false;          // the lesson is over: no figures are drawn
+    // Cheat notes: the two buttons, the note box over the classroom with its text, and the
+    // passed note drawn on a desk (lappux 0: none).
+    bool ostaKaytossa = false;   // cllappu "&Osta lunttilappu"
+    bool katsoKaytossa = false;  // cllappuk "&Katso lunttilappu"
+    bool lappuNakyvissa = false; // pllappu
+    QString lapunTeksti;         // lllappu
+    int lappux = 0;
+    int lappuy = 0;
 };
 
 class Oppitunti
@@ -50,6 +59,12 @@ public:
     static constexpr int OdotusMs = 250;
     static constexpr int OvelleX = 356;
     static constexpr int OvelleY = 16;
+    // A cheat note moves one desk every this often; the player reads it this long.
+    static constexpr int LappuAskelMs = 250;
+    static constexpr int LappuNakyyMs = 1500;
+    // Where the passed note lies on a desk of the front row and of the back row.
+    static constexpr int LappuEtuY = 90;
+    static constexpr int LappuTakaY = 143;
 
     explicit Oppitunti(Peli &p);
     ~Oppitunti();
@@ -67,6 +82,12 @@ public:
     void valitse(int rivi);
     // cPuhu, or Enter in cPV: the player says the selected answer.
     void sanoVastaus();
+    // cllappu: buys a cheat note from the contract partner, who passes it along his row.
+    void ostaLappu();
+    // cllappuk: looks at the bought note, at the risk of being caught.
+    void katsoLappu();
+    // lllappu: a click on the note's text puts it away.
+    void piilotaLappu();
     // The end of the lesson as its end line does it: the map back, the pupils leaving, the
     // clock to a quarter to the hour. Also when the lesson is closed from outside (a new game,
     // the end of the week, the end of the day).
@@ -82,6 +103,8 @@ public:
     bool venaa() const { return venaa_; }
     bool aktiviteetti() const { return tila_ == Tila::Aktiviteetti; }
     const QString &oikeavastaus() const { return oikeavastaus_; }
+    // A note is on its way along a row.
+    bool lappuMatkalla() const;
     const Luokkanakyma &nakyma() const { return n_; }
 
     // One frame of the classroom animation (Timer3) and one script step (Timer2); the timers
@@ -108,6 +131,11 @@ private:
     void aikaLoppui();
     void arvioi();
     void laskuriTikki();
+    void kysymysEtenee();
+    void lappuAskel();
+    void kirjoitaLappu();
+    void naytaLappu();
+    void lopetaLapunKulku();
     void sano(const QString &teksti, bool odota, std::function<void()> sitten = {});
     int arvoHuoneesta(bool vainHeikot);
     void ilmoita();
@@ -122,18 +150,28 @@ private:
     int riveja_ = 0;
     int muunnelma_ = 1;
     bool eialku_ = false;
-    // The question put to the player.
+    // The question put to the player: open from the question until its answer is judged.
+    bool kysymysAuki_ = false;
     bool venaa_ = false;
     bool sanottu_ = false;
     QString sanottuVastaus_;
     QString oikeavastaus_;
     std::array<QString, 4> vaihtoehdot_;
-    // The continuation of the present "continue" wait.
+    // The continuation of the present "continue" wait, and of the waits that a line said in
+    // between (the teacher catching a cheat note) broke into, the innermost last.
     std::function<void()> jatko_;
+    std::vector<std::function<void()>> odotukset_;
+    // The note on its way: the seats of its row from column 0 on, and the column it reaches
+    // next.
+    std::array<int, 7> lapunReitti_{};
+    int lapunSarake_ = -1;
+    int lapunKirjoittaja_ = 0;
 
     std::unique_ptr<Ajastin> siirtyma_;  // the 500 ms with the message on the map
     std::unique_ptr<Ajastin> animaatio_; // Timer3
     std::unique_ptr<Ajastin> askel_;     // Timer2
     std::unique_ptr<Ajastin> laskuri_;   // tAika
     std::unique_ptr<Ajastin> vilkku_;    // the arrow's blink
+    std::unique_ptr<Ajastin> lappuKulkee_; // the note passed from desk to desk
+    std::unique_ptr<Ajastin> lappuNakyy_;  // the note box shown for a moment
 };

@@ -146,6 +146,47 @@ OppituntiIkkuna::OppituntiIkkuna(Peli &p, Oppitunti &tunti, QWidget *parent)
     lAikaa->setFont(iso);
     fAika->hide();
 
+    // The cheat notes: the two buttons between the classroom and the speech box, and the
+    // note as the player sees it, over the classroom's lower left.
+    Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(0, LuokkaKorkeus, 350, PuheY - LuokkaKorkeus);
+    cllappu = new QPushButton(QStringLiteral("&Osta lunttilappu"), Frame1);
+    cllappu->setObjectName(QStringLiteral("cllappu"));
+    cllappuk = new QPushButton(QStringLiteral("&Katso lunttilappu"), Frame1);
+    cllappuk->setObjectName(QStringLiteral("cllappuk"));
+    int nappiX = 8;
+    for (QPushButton *b : {cllappu, cllappuk}) {
+        const QSize koko = b->sizeHint();
+        b->setGeometry(nappiX, (Frame1->height() - koko.height()) / 2, koko.width(), koko.height());
+        nappiX += koko.width() + 6;
+        b->setEnabled(false);
+        // A click leaves the keys where they were: the answer list or the window.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
+    }
+    connect(cllappu, &QPushButton::clicked, this, [this] { tunti_.ostaLappu(); });
+    connect(cllappuk, &QPushButton::clicked, this, [this] { tunti_.katsoLappu(); });
+
+    pllappu = new QWidget(this);
+    pllappu->setObjectName(QStringLiteral("pllappu"));
+    pllappu->setGeometry(4, 144, 97, 49);
+    pllappu->setAutoFillBackground(true);
+    QPalette valkoinen = pllappu->palette();
+    valkoinen.setColor(QPalette::Window, Qt::white);
+    valkoinen.setColor(QPalette::WindowText, Qt::black);
+    pllappu->setPalette(valkoinen);
+    lllappu = new QLabel(QStringLiteral("LUNTTILAPPU"), pllappu);
+    lllappu->setObjectName(QStringLiteral("lllappu"));
+    lllappu->setGeometry(4, 3, 89, 43);
+    lllappu->setWordWrap(true);
+    lllappu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lllappu->setTextFormat(Qt::PlainText);
+    lllappu->setFont(QFont(QStringLiteral("Arial"), 8));
+    lllappu->setCursor(kasiKursori());
+    lllappu->installEventFilter(this);
+    pllappu->hide();
+
     vieritys_ = p_.aikataulu.uusiAjastin([this] { vierita(); });
     teeTausta();
     paivita();
@@ -221,6 +262,13 @@ void OppituntiIkkuna::piirraLuokka()
         if (h.huone == tunti_.huonei() && h.luokkax != -5)
             piirra(i, h.luokkax, h.luokkay, n.suunta[std::size_t(i)]);
     }
+    // The passed note: a scrap of white paper on the desk.
+    if (n.lappux != 0) {
+        QPainter g(&pLuokka);
+        g.fillRect(n.lappux, n.lappuy, 7, 3, Qt::white);
+        g.setPen(Qt::black);
+        g.drawRect(n.lappux - 1, n.lappuy - 1, 8, 4);
+    }
 }
 
 void OppituntiIkkuna::paivita()
@@ -251,6 +299,11 @@ void OppituntiIkkuna::paivita()
     }
     fAika->setVisible(n.aikaNakyvissa);
     lAikaa->setText(QString::number(n.aikaa));
+    cllappu->setEnabled(n.ostaKaytossa);
+    cllappuk->setEnabled(n.katsoKaytossa);
+    if (n.lappuNakyvissa && lllappu->text() != n.lapunTeksti)
+        lllappu->setText(n.lapunTeksti);
+    pllappu->setVisible(n.lappuNakyvissa);
     piirraLuokka();
     update(0, 0, LuokkaLeveys, LuokkaKorkeus);
 }
@@ -284,6 +337,37 @@ void OppituntiIkkuna::paintEvent(QPaintEvent *)
     g.drawImage(0, 0, pLuokka);
 }
 
+QPushButton *OppituntiIkkuna::lapunNappain(const QKeyEvent *e) const
+{
+    if (e->modifiers() != Qt::AltModifier)
+        return nullptr;
+    QPushButton *b = e->key() == Qt::Key_O ? cllappu : e->key() == Qt::Key_K ? cllappuk : nullptr;
+    return b && b->isEnabled() ? b : nullptr;
+}
+
+bool OppituntiIkkuna::pikanappain(QEvent *e)
+{
+    // The buttons' own mnemonics would be ambiguous with the menu bar's "&Ohje": the lesson
+    // window, when it has the keys, takes its Alt+O and Alt+K before the menu.
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    QPushButton *b = lapunNappain(k);
+    if (!b)
+        return false;
+    e->accept();
+    if (e->type() == QEvent::KeyPress)
+        b->click();
+    return true;
+}
+
+bool OppituntiIkkuna::event(QEvent *e)
+{
+    if (pikanappain(e))
+        return true;
+    return QWidget::event(e);
+}
+
 void OppituntiIkkuna::keyPressEvent(QKeyEvent *e)
 {
     if (NappaimistoK(e->key(), this))
@@ -301,6 +385,19 @@ bool OppituntiIkkuna::eventFilter(QObject *o, QEvent *e)
         tunti_.jatka();
         return true;
     }
+    if (o == lllappu && e->type() == QEvent::MouseButtonPress) {
+        tunti_.piilotaLappu();
+        return true;
+    }
+    if ((o == cllappu || o == cllappuk) && e->type() == QEvent::KeyPress) {
+        // The note buttons pass only the Down arrow on, as "continue".
+        if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down) {
+            tunti_.jatka();
+            return true;
+        }
+    }
+    if (o == cPV && pikanappain(e))
+        return true;
     if (o == cPV && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

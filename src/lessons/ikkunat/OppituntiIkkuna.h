@@ -40,9 +40,15 @@ public:
     QPushButton *cPuhu = nullptr;
     QWidget *fAika = nullptr;
     QLabel *lAikaa = nullptr;
+    QWidget *Frame1 = nullptr;
+    QPushButton *cllappu = nullptr;
+    QPushButton *cllappuk = nullptr;
+    QWidget *pllappu = nullptr;
+    QLabel *lllappu = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -51,6 +57,10 @@ private:
     void teeTausta();
     void piirraLuokka();
     void vierita();
+    // Alt+O and Alt+K while the lesson has the keys: the note button they name, when it is
+    // enabled (the menu bar's Alt+O stays for the rest of the time).
+    QPushButton *lapunNappain(const QKeyEvent *e) const;
+    bool pikanappain(QEvent *e);
 
     Peli &p_;
     Oppitunti &tunti_;
