@@ -75,16 +75,28 @@ QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &s
     return sisa_.tallennaTiedosto(otsikko, suodatin);
 }
 
+namespace {
+void lisaaRahaa(Peli &p, Valuutta summa)
+{
+    // Saturates at the ends of the range rather than overflowing.
+    Valuutta uusi;
+    if (__builtin_add_overflow(p.rahat, summa, &uusi))
+        uusi = summa < 0 ? std::numeric_limits<Valuutta>::min() : std::numeric_limits<Valuutta>::max();
+    p.rahat = uusi;
+}
+} // namespace
+
 void VaihdaRahat(Peli &p, double summa)
 {
     Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
-    vaihe(p, 1, [&] {
-        // Saturates at the ends of the range rather than overflowing.
-        Valuutta uusi;
-        if (__builtin_add_overflow(p.rahat, euroina(double(float(summa))), &uusi))
-            uusi = summa < 0 ? std::numeric_limits<Valuutta>::min() : std::numeric_limits<Valuutta>::max();
-        p.rahat = uusi;
-    });
+    vaihe(p, 1, [&] { lisaaRahaa(p, euroina(double(float(summa)))); });
+    vaihe(p, 2, [&] { SoitaAani(p, summa < 0 ? 103 : 104); });
+}
+
+void VaihdaRahatTarkasti(Peli &p, Valuutta summa)
+{
+    Proseduuri pr(p, "Sub VaihdaRahat(summa As Single)");
+    vaihe(p, 1, [&] { lisaaRahaa(p, summa); });
     vaihe(p, 2, [&] { SoitaAani(p, summa < 0 ? 103 : 104); });
 }
 
@@ -121,4 +133,9 @@ QString rahaTekstina(Valuutta rahat)
         t += QLocale().decimalPoint() + desimaalit;
     }
     return negatiivinen ? QStringLiteral("-") + t : t;
+}
+
+QString rahaMerkilla(const Peli &p, Valuutta rahat)
+{
+    return rahaTekstina(rahat) + QLatin1Char(' ') + p.euromerkki;
 }

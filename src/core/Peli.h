@@ -115,11 +115,16 @@ private:
     Taukosyy syy_;
 };
 
-// VaihdaRahat: every change of money goes through here, with its sound.
+// VaihdaRahat: every change of money goes through here, with its sound (103 for a negative
+// amount, 104 otherwise). The amount is taken in single precision, as the old callers mean it.
 void VaihdaRahat(Peli &p, double summa);
+// The same with an exact amount, for sums worked out in the game's currency (fees, prices).
+void VaihdaRahatTarkasti(Peli &p, Valuutta summa);
 // VaihdaYstavyys: friendship stays within 1..20.
 void VaihdaYstavyys(Peli &p, int hahmoi, double maara);
 // SoitaAani: plays built-in wave sound 101..107 when sounds are on.
 void SoitaAani(Peli &p, int indeksi);
 // The amount in its shortest decimal form with the locale's decimal separator.
 QString rahaTekstina(Valuutta rahat);
+// The same followed by a space and the currency sign of the settings: "3,7 €".
+QString rahaMerkilla(const Peli &p, Valuutta rahat);
