@@ -218,6 +218,26 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
     paa.teeJutteluValikko();
     EXPECT_FALSE(paa.toiminto(QStringLiteral("mnuJuttelu"))->isVisible());
     EXPECT_EQ(rakenne("mnuJuttelu"), QStringLiteral("Mitä kuuluu? Näitkö eilen matsin?"));
+    // A topic picked there is said to the pupil next to the player, as from the map's chat list.
+    VapautaTauot(p);
+    p.hahmoja = 1;
+    p.hahmot[1].Nimi = QStringLiteral("Sanna");
+    p.hahmot[1].kerros = p.kerros = 1;
+    p.hahmot[1].huone = p.huone = 0;
+    p.hahmot[1].x = p.uusix = 100;
+    p.hahmot[1].y = 132;
+    p.UusiY = 100;
+    p.suunta = 4;
+    p.hahmot[1].sukupuoli = 2;
+    p.hahmot[1].alykkyys = 5;
+    p.juttelut[2].laji = 2;
+    p.juttelut[2].vastaukset[1] = QStringLiteral("Ai sen jalkapallomatsin? En.");
+    p.ystavyys[1] = 10;
+    paa.valikko(QStringLiteral("mnuJuttelu"))->actions().at(1)->trigger();
+    ASSERT_FALSE(t.dialogit.naytetyt.empty());
+    EXPECT_EQ(t.dialogit.naytetyt.back().teksti,
+              QStringLiteral("Eetu Talvio: Näitkö eilen matsin?\r\n\r\nSanna: Ai sen jalkapallomatsin? En."));
+    EXPECT_EQ(p.ystavyys[1], 11.0f);
 
     int pohjia = 0;
     paa.kytke(QStringLiteral("mnuPohja"), [&] { ++pohjia; });

@@ -1,21 +1,29 @@
 // Dealings with the other pupils: who stands next to the player, the pupil panel, the player's
 // blow and the pupils' blows as timed states, and the panel in the map window.
+#include "core/Merkkijonot.h"
 #include "core/Peli.h"
 #include "map/Piirto.h"
 #include "map/ikkunat/KarttaIkkuna.h"
+#include "social/Juttelu.h"
+#include "social/Kiristys.h"
 #include "social/Laheisyys.h"
+#include "social/Lunttiehdot.h"
 #include "social/Lyonnit.h"
+#include "social/ikkunat/JutteluKehys.h"
 #include "social/ikkunat/OppilasKehys.h"
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -400,6 +408,442 @@ TEST_F(Kahakka, IkkunanPaneeliCtrlJaKasvot)
     kehys->lyontinappi()->click();
     EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
     EXPECT_EQ(paikka(2), QPoint(400, 364));
+}
+
+// --- Extortion and the cheating contract
+
+// The pupil panel's money buttons in the Finnish setting (decimal comma), the player facing
+// up at pupil 1 standing right in front of him with 10 euros in his pocket.
+class Rahat : public Kahakka
+{
+protected:
+    void SetUp() override
+    {
+        Kahakka::SetUp();
+        vanhaLokaali = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+        oppilas(1, 400, 368);
+        p.rahat = euroina(10);
+        p.vahvuus = 7;
+        p.lunttikaveri = 0;
+    }
+    void TearDown() override { QLocale::setDefault(vanhaLokaali); }
+
+    QStringList naytetyt() const
+    {
+        QStringList l;
+        for (const auto &n : t.dialogit.naytetyt)
+            l << n.teksti;
+        return l;
+    }
+
+    QLocale vanhaLokaali;
+};
+
+TEST_F(Rahat, KiristysOnnistuuVainFiksummaltaJaYstavalta)
+{
+    struct Tapaus
+    {
+        int alykkyys;
+        float ystavyys;
+        const char *viesti;
+        Valuutta rahat; // after the attempt
+        float jalkeen;  // friendship after the attempt
+    };
+    const Tapaus tapaukset[] = {
+        // 2,2 + 1,5 exactly, never 3,69999.
+        {18, 15, "Kiristäminen onnistui, sait rahaa 3,7 €.", euroina(13.7), 11},
+        {8, 10, "Kiristäminen onnistui, sait rahaa 1,2 €.", euroina(11.2), 6},
+        {19, 20, "Kiristäminen onnistui, sait rahaa 4,4 €.", euroina(14.4), 16},
+        // Friendship exactly 9 is not enough; a failure costs 5 in all.
+        {18, 9, "Kiristäminen epäonnistui.", euroina(10), 4},
+        // No cleverer than the player: never.
+        {7, 20, "Kiristäminen epäonnistui.", euroina(10), 15},
+        {3, 15, "Kiristäminen epäonnistui.", euroina(10), 10},
+        // Friendship never goes below 1.
+        {12, 3, "Kiristäminen epäonnistui.", euroina(10), 1},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.viesti);
+        p.rahat = euroina(10);
+        p.hahmot[1].alykkyys = c.alykkyys;
+        p.ystavyys[1] = c.ystavyys;
+        t.dialogit.naytetyt.clear();
+        t.aanet.soitetut.clear();
+        cKirista_Click(p);
+        EXPECT_EQ(naytetyt(), QStringList{QString::fromUtf8(c.viesti)});
+        EXPECT_EQ(p.rahat, c.rahat);
+        EXPECT_EQ(p.ystavyys[1], c.jalkeen);
+        // The money sound only when money moved.
+        EXPECT_EQ(t.aanet.soitetut, c.rahat != euroina(10) ? std::vector<int>{104} : std::vector<int>{});
+    }
+
+    // The currency sign of the settings.
+    p.euromerkki = QStringLiteral("e");
+    p.hahmot[1].alykkyys = 18;
+    p.ystavyys[1] = 15;
+    t.dialogit.naytetyt.clear();
+    cKirista_Click(p);
+    EXPECT_EQ(naytetyt(), QStringList{QStringLiteral("Kiristäminen onnistui, sait rahaa 3,7 e.")});
+}
+
+TEST_F(Rahat, HeikkoEpaystavaRyostaaJoskusEikaSarjaAlaAlusta)
+{
+    // A dim pupil who dislikes the player: one time in five he takes 0..1,9 euros. The game's
+    // one sequence goes on from attempt to attempt: a twin of the generator foretells every
+    // draw, which it could not if an attempt started the sequence again.
+    p.hahmot[1].alykkyys = 4;
+    p.Rnd.siemen(2024);
+    Satunnainen kaksonen;
+    kaksonen.siemen(2024);
+    p.rahat = 0;
+    Valuutta odotetut = 0;
+    int ryostoja = 0;
+    std::set<Valuutta> summat;
+    for (int kerta = 0; kerta < 500; ++kerta) {
+        p.ystavyys[1] = 4;
+        t.dialogit.naytetyt.clear();
+        cKirista_Click(p);
+        ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+        if (kaksonen.valitse(5) == 3) {
+            const Valuutta summa = Valuutta(kaksonen.valitse(20) - 1) * 1000;
+            odotetut -= summa;
+            summat.insert(summa);
+            ++ryostoja;
+            EXPECT_EQ(naytetyt().front(),
+                      QStringLiteral("Kiristäminen epäonnistui. Sen sijaan Oppilas 1 otti sinulta ")
+                          + rahaTekstina(summa) + QStringLiteral(" €"));
+        } else {
+            EXPECT_EQ(naytetyt().front(), QStringLiteral("Kiristäminen epäonnistui."));
+        }
+        ASSERT_EQ(p.rahat, odotetut) << "attempt " << kerta;
+        EXPECT_EQ(p.ystavyys[1], 1.0f);
+    }
+    EXPECT_GT(ryostoja, 70);
+    EXPECT_LT(ryostoja, 130);
+    // The amounts run 0..1,9 in tenths; the money may go below zero.
+    EXPECT_EQ(*summat.begin(), 0);
+    EXPECT_EQ(*summat.rbegin(), euroina(1.9));
+    EXPECT_LT(p.rahat, 0);
+    EXPECT_EQ(naytetyt().size(), 1);
+
+    // Friendship 5 is no longer dislike: no robbery and no draw.
+    p.ystavyys[1] = 5;
+    const double seuraava = kaksonen.rnd();
+    cKirista_Click(p);
+    EXPECT_EQ(p.Rnd.rnd(), seuraava);
+}
+
+TEST_F(Rahat, LunttisopimusTehdaanJaPuretaanTasarahalla)
+{
+    // Intelligence 19: 9,5 to start, 0,47 a note, 0,94 to cancel. Every question keeps the
+    // game paused while it is open.
+    const Oppilaspaneeli &op = p.oppilaspaneeli;
+    p.hahmot[1].alykkyys = 19;
+    TarkistaHToiminto(p);
+    ASSERT_TRUE(op.nakyvissa);
+    std::vector<bool> kaynnissa;
+    t.dialogit.auki = [&] { kaynnissa.push_back(p.Paivitys); };
+    const QString kysymys
+        = QStringLiteral("Oppilas 1 veloittaa lunttaussopimuksesta 9,5 € aloitusmaksun sekä "
+                         "0,47 € jokaisesta lunttauksesta. Suostutko sopimukseen?");
+
+    // A cent short: refused, nothing changes.
+    p.rahat = euroina(9.49);
+    clsopimus_Click(p);
+    EXPECT_EQ(naytetyt(),
+              QStringList{QStringLiteral(
+                  "Sinulla on liian vähän rahaa lunttaussopimuksen tekoon tämän henkilön kanssa!")});
+    EXPECT_EQ(p.lunttikaveri, 0);
+    EXPECT_EQ(p.rahat, euroina(9.49));
+
+    // Exactly the fee is enough; No leaves everything as it was, Yes makes the contract.
+    p.rahat = euroina(9.5);
+    t.dialogit.naytetyt.clear();
+    t.dialogit.kylla = {false, true};
+    clsopimus_Click(p);
+    EXPECT_EQ(p.lunttikaveri, 0);
+    EXPECT_EQ(p.rahat, euroina(9.5));
+    clsopimus_Click(p);
+    EXPECT_EQ(naytetyt(), (QStringList{kysymys, kysymys}));
+    EXPECT_EQ(p.lunttikaveri, 1);
+    EXPECT_EQ(p.rahat, 0);
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{103});
+    // The open panel now offers to cancel.
+    EXPECT_EQ(op.sopimus, QStringLiteral("Pura &lunttisopimus"));
+    EXPECT_TRUE(op.sopimusKaytossa);
+
+    // Cancelling with no money: refused.
+    t.dialogit.naytetyt.clear();
+    clsopimus_Click(p);
+    EXPECT_EQ(naytetyt(),
+              QStringList{QStringLiteral("Sinulla on liian vähän rahaa lunttaussopimuksen purkamiseen!")});
+    EXPECT_EQ(p.lunttikaveri, 1);
+
+    // With exactly 0,94 it is asked and done.
+    p.rahat = euroina(0.94);
+    t.dialogit.naytetyt.clear();
+    t.dialogit.kylla = {true};
+    clsopimus_Click(p);
+    EXPECT_EQ(naytetyt(),
+              QStringList{QStringLiteral(
+                  "Oppilas 1 veloittaa 0,94 € lunttisopimuksen purkamisesta. Puretaanko sopimus?")});
+    EXPECT_EQ(p.lunttikaveri, 0);
+    EXPECT_EQ(p.rahat, 0);
+    EXPECT_EQ(op.sopimus, QStringLiteral("Tee &lunttisopimus"));
+    EXPECT_EQ(kaynnissa, (std::vector<bool>(5, false)));
+    EXPECT_TRUE(p.Paivitys);
+}
+
+TEST_F(Rahat, ToinenSopimusVastaEnsimmaisenPurunJalkeen)
+{
+    // The panel was opened for the partner; the player turns straight to pupil 2 and clicks:
+    // the old contract is not replaced behind his back.
+    const Oppilaspaneeli &op = p.oppilaspaneeli;
+    p.lunttikaveri = 1;
+    TarkistaHToiminto(p);
+    ASSERT_EQ(op.sopimus, QStringLiteral("Pura &lunttisopimus"));
+    oppilas(2, 432, 400, 1, 12);
+    p.suunta = 3;
+    t.dialogit.kylla = {true};
+    clsopimus_Click(p);
+    EXPECT_EQ(naytetyt(), QStringList{QStringLiteral(
+                              "Sinulla on jo lunttisopimus (Oppilas 1). Pura se ennen kuin teet uuden.")});
+    EXPECT_EQ(p.lunttikaveri, 1);
+    EXPECT_EQ(p.rahat, euroina(10));
+    EXPECT_EQ(t.dialogit.kylla.size(), 1u) << "nothing was asked";
+
+    // Cancelled first, the new one is offered and made; the panel (still for pupil 1) is then off.
+    p.suunta = 2;
+    clsopimus_Click(p);
+    EXPECT_EQ(p.lunttikaveri, 0);
+    EXPECT_EQ(p.rahat, euroina(10) - lunttiehdot::purkumaksu(10));
+    p.suunta = 3;
+    t.dialogit.kylla = {true};
+    clsopimus_Click(p);
+    EXPECT_EQ(p.lunttikaveri, 2);
+    EXPECT_EQ(p.rahat, euroina(10) - lunttiehdot::purkumaksu(10) - lunttiehdot::aloitusmaksu(12));
+    EXPECT_EQ(op.hahmo, 1);
+    EXPECT_FALSE(op.sopimusKaytossa);
+}
+
+TEST_F(Rahat, KukaanEiLahellaEiMitaan)
+{
+    // Pupil 1 three pixels too far for the panel (a blow would still reach him).
+    p.hahmot[1].y = 365;
+    p.juttelut[1] = Juttelu{1, QStringLiteral("Mitä kuuluu?"), {}};
+    p.jutteluja = 1;
+    ASSERT_EQ(TarkistaLaheisyys(p), 0);
+    const float ystavyys = p.ystavyys[1];
+    t.dialogit.kylla = {true, true};
+    cKirista_Click(p);
+    clsopimus_Click(p);
+    Command1_Click(p);
+    lJuttelu_Click(p, QStringLiteral("Mitä kuuluu?"));
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    EXPECT_EQ(p.rahat, euroina(10));
+    EXPECT_EQ(p.lunttikaveri, 0);
+    EXPECT_EQ(p.ystavyys[1], ystavyys);
+    EXPECT_FALSE(p.oppilaspaneeli.juttelu);
+    EXPECT_TRUE(t.aanet.soitetut.empty());
+
+    // Nor while the game is paused, with him right in front.
+    p.hahmot[1].y = 368;
+    PidaTauko(p, Taukosyy::Pelaaja);
+    cKirista_Click(p);
+    clsopimus_Click(p);
+    Command1_Click(p);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    EXPECT_FALSE(p.oppilaspaneeli.juttelu);
+}
+
+// --- Chatting
+
+class Jutut : public Rahat
+{
+protected:
+    void SetUp() override
+    {
+        Rahat::SetUp();
+        // One topic liked by each type; the replies name the type that gives them.
+        for (int k = 1; k <= 4; ++k) {
+            Juttelu &j = p.juttelut[k];
+            j.laji = k;
+            j.kysymys = QStringLiteral("Aihe %1?").arg(k);
+            for (int tyyppi = 1; tyyppi <= 4; ++tyyppi)
+                j.vastaukset[tyyppi - 1] = QStringLiteral("Vastaus %1 tyypiltä %2").arg(k).arg(tyyppi);
+        }
+        p.jutteluja = 4;
+    }
+};
+
+TEST_F(Jutut, VastausTyypinMukaanJaYstavyysNousteeTaiLaskee)
+{
+    struct Tapaus
+    {
+        int alykkyys, sukupuoli, tyyppi;
+    };
+    // A boy of 9 is type 1, of 10 type 3; a girl of 12 type 4, of 2 type 2.
+    for (const Tapaus &c :
+         {Tapaus{9, 1, 1}, Tapaus{10, 1, 3}, Tapaus{12, 2, 4}, Tapaus{2, 2, 2}, Tapaus{19, 1, 3}}) {
+        SCOPED_TRACE(c.alykkyys * 10 + c.sukupuoli);
+        p.hahmot[1].alykkyys = c.alykkyys;
+        p.hahmot[1].sukupuoli = c.sukupuoli;
+        for (int k = 1; k <= 4; ++k) {
+            p.ystavyys[1] = 10;
+            p.oppilaspaneeli.juttelu = true;
+            t.dialogit.naytetyt.clear();
+            lJuttelu_Click(p, QStringLiteral("Aihe %1?").arg(k));
+            EXPECT_EQ(
+                naytetyt(),
+                QStringList{QStringLiteral("Eetu Talvio: Aihe %1?\r\n\r\nOppilas 1: Vastaus %1 tyypiltä %2")
+                                .arg(k)
+                                .arg(c.tyyppi)});
+            EXPECT_EQ(p.ystavyys[1], k == c.tyyppi ? 11.0f : 9.0f) << k;
+            EXPECT_FALSE(p.oppilaspaneeli.juttelu) << "the list closes";
+        }
+        // Nothing to say: the type's own retort, and a point less.
+        p.ystavyys[1] = 10;
+        t.dialogit.naytetyt.clear();
+        lJuttelu_Click(p, JuttelunPoistumisrivi());
+        EXPECT_EQ(
+            naytetyt(),
+            QStringList{QStringLiteral("Eetu Talvio: Ei minulla olekaan mitään asiaa\r\n\r\nOppilas 1: ")
+                        + Merkkijono(300 + c.tyyppi)});
+        EXPECT_EQ(p.ystavyys[1], 9.0f);
+    }
+    EXPECT_EQ(Merkkijono(304), QStringLiteral("Luulin jo, että joku haluaisi puhua kanssani"));
+    EXPECT_EQ(Merkkijono(301), QStringLiteral("No mitä sä sit oikein tuut urppaamaan?"));
+
+    // Friendship stays within 1..20.
+    p.hahmot[1].alykkyys = 12;
+    p.hahmot[1].sukupuoli = 2;
+    p.ystavyys[1] = 20;
+    lJuttelu_Click(p, QStringLiteral("Aihe 4?"));
+    EXPECT_EQ(p.ystavyys[1], 20.0f);
+    p.ystavyys[1] = 1;
+    lJuttelu_Click(p, QStringLiteral("Aihe 1?"));
+    EXPECT_EQ(p.ystavyys[1], 1.0f);
+}
+
+TEST_F(Jutut, AnnaJuttelunIndeksiTarkallaTekstilla)
+{
+    p.juttelut[5] = p.juttelut[2];
+    p.jutteluja = 5;
+    EXPECT_EQ(AnnaJuttelunIndeksi(p, QStringLiteral("Aihe 3?")), 3);
+    EXPECT_EQ(AnnaJuttelunIndeksi(p, QStringLiteral("Aihe 2?")), 5) << "the last of two";
+    EXPECT_EQ(AnnaJuttelunIndeksi(p, QStringLiteral("aihe 3?")), 0);
+    EXPECT_EQ(AnnaJuttelunIndeksi(p, QStringLiteral("Aihe 3")), 0);
+    EXPECT_EQ(AnnaJuttelunIndeksi(p, JuttelunPoistumisrivi()), 0);
+}
+
+TEST_F(Jutut, SeitsemanEriAihettaTaiKaikkiJosVahemman)
+{
+    const Oppilaspaneeli &op = p.oppilaspaneeli;
+    // 26 topics: seven different ones and the way out, a new set every time, every topic
+    // offered sooner or later.
+    for (int k = 1; k <= 26; ++k)
+        p.juttelut[k].kysymys = QStringLiteral("Aihe %1?").arg(k);
+    p.jutteluja = 26;
+    std::set<QString> nahdyt;
+    std::set<QStringList> sarjat;
+    for (int kerta = 0; kerta < 200; ++kerta) {
+        Command1_Click(p);
+        ASSERT_TRUE(op.juttelu);
+        ASSERT_EQ(op.juttelurivit.size(), 8);
+        EXPECT_EQ(op.juttelurivit.last(), QStringLiteral("(Ei minulla olekaan mitään asiaa)"));
+        const QStringList aiheet = op.juttelurivit.mid(0, 7);
+        EXPECT_EQ(std::set<QString>(aiheet.begin(), aiheet.end()).size(), 7u) << "no topic twice";
+        nahdyt.insert(aiheet.begin(), aiheet.end());
+        sarjat.insert(aiheet);
+    }
+    EXPECT_EQ(op.juttelunOtsikko, QStringLiteral("Juttelu: Oppilas 1"));
+    EXPECT_EQ(nahdyt.size(), 26u);
+    EXPECT_GT(sarjat.size(), 190u);
+
+    // Fewer topics than seven: all of them, in some order, and the way out; none: the way out.
+    p.jutteluja = 3;
+    Command1_Click(p);
+    QStringList kolme = op.juttelurivit;
+    ASSERT_EQ(kolme.size(), 4);
+    EXPECT_EQ(kolme.takeLast(), JuttelunPoistumisrivi());
+    kolme.sort();
+    EXPECT_EQ(kolme, (QStringList{"Aihe 1?", "Aihe 2?", "Aihe 3?"}));
+    p.jutteluja = 0;
+    Command1_Click(p);
+    EXPECT_EQ(op.juttelurivit, QStringList{JuttelunPoistumisrivi()});
+}
+
+// --- The panel's buttons and the chat list in the map window
+
+TEST_F(Jutut, IkkunanNapitJaJuttelulista)
+{
+    KarttaIkkuna kartta(p, nullptr);
+    OppilasKehys *kehys = LisaaOppilaspaneeli(p, kartta);
+    auto *juttelu = kartta.findChild<JutteluKehys *>(QStringLiteral("fJuttelu"));
+    ASSERT_NE(juttelu, nullptr);
+    kartta.show();
+    kartta.activateWindow();
+    TarkistaHToiminto(p);
+    kartta.paivita();
+    ASSERT_FALSE(kehys->isHidden());
+    EXPECT_TRUE(juttelu->isHidden());
+
+    // Juttele: the list over the lower part of the map, captioned with the pupil's name.
+    p.hahmot[1].alykkyys = 12;
+    p.hahmot[1].sukupuoli = 2;
+    kehys->juttelunappi()->click();
+    EXPECT_FALSE(juttelu->isHidden());
+    EXPECT_EQ(juttelu->title(), QStringLiteral("Juttelu: Oppilas 1"));
+    EXPECT_EQ(juttelu->lista()->count(), 5);
+    EXPECT_TRUE(kartta.nakyma()->geometry().contains(juttelu->geometry()));
+    EXPECT_EQ(kartta.focusWidget(), kartta.nakyma());
+
+    // A click on a topic says it: the reply, the friendship, the list gone, the keys on the map.
+    QListWidget *lista = juttelu->lista();
+    QListWidgetItem *rivi = lista->findItems(QStringLiteral("Aihe 4?"), Qt::MatchExactly).value(0);
+    ASSERT_NE(rivi, nullptr);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(rivi).center());
+    EXPECT_EQ(naytetyt(),
+              QStringList{QStringLiteral("Eetu Talvio: Aihe 4?\r\n\r\nOppilas 1: Vastaus 4 tyypiltä 4")});
+    EXPECT_EQ(p.ystavyys[1], 11.0f);
+    EXPECT_TRUE(juttelu->isHidden());
+    EXPECT_EQ(kartta.focusWidget(), kartta.nakyma());
+
+    // Walking away closes the open list without a word.
+    kehys->juttelunappi()->click();
+    ASSERT_FALSE(juttelu->isHidden());
+    p.hahmot[1].x = 100;
+    TarkistaHToiminto(p);
+    kartta.paivita();
+    EXPECT_TRUE(juttelu->isHidden());
+    EXPECT_TRUE(kehys->isHidden());
+
+    // The panel's buttons act on nobody when nobody is near at the click (the panel itself may
+    // still be up for a moment): no blow on a pupil three pixels too far, no question.
+    oppilas(2, 400, 365);
+    p.oppilaspaneeli.nakyvissa = true;
+    kartta.paivita();
+    t.dialogit.naytetyt.clear();
+    kehys->lyontinappi()->click();
+    kehys->kiristysnappi()->click();
+    kehys->sopimusnappi()->setEnabled(true);
+    kehys->sopimusnappi()->click();
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 0);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // Face to face the contract is made from the button, and the panel offers to cancel it.
+    p.hahmot[2].y = 368;
+    p.oppilaspaneeli.nakyvissa = false;
+    TarkistaHToiminto(p);
+    kartta.paivita();
+    t.dialogit.kylla = {true};
+    kehys->sopimusnappi()->click();
+    EXPECT_EQ(p.lunttikaveri, 2);
+    EXPECT_EQ(p.rahat, euroina(10) - lunttiehdot::aloitusmaksu(10));
+    EXPECT_EQ(kehys->sopimusnappi()->text(), QStringLiteral("Pura &lunttisopimus"));
+    EXPECT_TRUE(kehys->sopimusnappi()->isEnabled());
+    EXPECT_EQ(kartta.focusWidget(), kartta.nakyma());
 }
 
 } // namespace

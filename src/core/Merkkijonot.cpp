@@ -53,6 +53,11 @@ const std::map<int, const char16_t *> &taulu()
         {238, u"En muista"},
         {239, u"En tiedä vastausta"},
         {240, u"En satu muistamaan nyt"},
+        // A pupil of chat type 1..4 when the player came to him with nothing to say.
+        {301, u"No mitä sä sit oikein tuut urppaamaan?"},
+        {302, u"Älä sössötä jos ei oo asiaa!"},
+        {303, u"Sitten keskeytit matemaattiset pohdintanii turhaan. Ilkiö!"},
+        {304, u"Luulin jo, että joku haluaisi puhua kanssani"},
     };
     return t;
 }

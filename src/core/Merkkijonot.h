@@ -1,6 +1,7 @@
 #pragma once
 // The game's string table: the teacher's replies and the pupils' stock answers in lessons
-// (201..240). A "&" in a text stands for a name.
+// (201..240), and the pupils' answers to a chat with nothing to say (301..304, by chat type).
+// A "&" in a text stands for a name.
 #include <QString>
 
 // The text of string `numero`; empty for a number the table does not hold.

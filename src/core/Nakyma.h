@@ -51,8 +51,11 @@ struct Oppilaspaneeli
     // clsopimus: its caption and whether it is enabled.
     QString sopimus = QStringLiteral("Tee &lunttisopimus");
     bool sopimusKaytossa = false;
-    // The chat list fJuttelu is open; closed when nobody is near.
+    // The chat list fJuttelu is open; closed when nobody is near. Its caption ("Juttelu: " and
+    // the pupil's name) and its lines: the topics drawn and the way out.
     bool juttelu = false;
+    QString juttelunOtsikko = QStringLiteral("Juttelu");
+    QStringList juttelurivit;
 };
 
 // The map window's own captions that the clock tick fills.

@@ -136,3 +136,8 @@ QString rahaTekstina(Valuutta rahat)
     }
     return negatiivinen ? QStringLiteral("-") + t : t;
 }
+
+QString rahaMerkilla(const Peli &p, Valuutta rahat)
+{
+    return rahaTekstina(rahat) + QLatin1Char(' ') + p.euromerkki;
+}

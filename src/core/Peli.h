@@ -126,3 +126,5 @@ void VaihdaYstavyys(Peli &p, int hahmoi, double maara);
 void SoitaAani(Peli &p, int indeksi);
 // The amount in its shortest decimal form with the locale's decimal separator.
 QString rahaTekstina(Valuutta rahat);
+// The same followed by a space and the currency sign of the settings: "3,7 €".
+QString rahaMerkilla(const Peli &p, Valuutta rahat);

@@ -69,11 +69,17 @@ void TarkistaHToiminto(Peli &p)
     vaihe(p, 5, [&] {
         op.hahmo = n;
         op.nakyvissa = true;
-        op.sopimusKaytossa = true;
-        op.sopimus = QStringLiteral("Tee &lunttisopimus");
-        if (p.lunttikaveri == n)
-            op.sopimus = QStringLiteral("Pura &lunttisopimus");
-        else if (p.lunttikaveri != 0)
-            op.sopimusKaytossa = false;
+        PaivitaSopimusnappi(p);
     });
+}
+
+void PaivitaSopimusnappi(Peli &p)
+{
+    Oppilaspaneeli &op = p.oppilaspaneeli;
+    op.sopimusKaytossa = true;
+    op.sopimus = QStringLiteral("Tee &lunttisopimus");
+    if (op.hahmo != 0 && p.lunttikaveri == op.hahmo)
+        op.sopimus = QStringLiteral("Pura &lunttisopimus");
+    else if (p.lunttikaveri != 0)
+        op.sopimusKaytossa = false;
 }

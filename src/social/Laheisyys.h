@@ -15,3 +15,7 @@ int TarkistaLaheisyys(Peli &p);
 // TarkistaHToiminto, every frame: opens the panel for the pupil in front of the player, keeps
 // it while some pupil is near, and closes it (and the chat list) when none is.
 void TarkistaHToiminto(Peli &p);
+
+// The contract button for the pupil the panel is open for: "Pura &lunttisopimus" for the
+// partner, disabled for everybody else while a contract exists, "Tee &lunttisopimus" otherwise.
+void PaivitaSopimusnappi(Peli &p);

@@ -86,6 +86,8 @@ void SkriptiDialogit::viesti(const QString &teksti, const QString &otsikko, Kuva
 bool SkriptiDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake)
 {
     naytetyt.push_back({teksti, otsikko, kuvake});
+    if (auki)
+        auki();
     if (kylla.empty())
         return false;
     const bool v = kylla.front();

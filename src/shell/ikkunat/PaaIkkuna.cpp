@@ -17,6 +17,7 @@
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 #include "shell/ikkunat/OhjeIkkuna.h"
+#include "social/Juttelu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -694,8 +695,9 @@ void PaaIkkuna::teeJutteluValikko()
 {
     QMenu *m = valikko(QStringLiteral("mnuJuttelu"));
     m->clear();
+    // A topic picked here is said to the pupil next to the player, as from the chat list.
     for (const QString &aihe : juttelujenValikko(p_))
-        m->addAction(aihe);
+        connect(m->addAction(aihe), &QAction::triggered, this, [this, aihe] { lJuttelu_Click(p_, aihe); });
 }
 
 void PaaIkkuna::muutaMenut(bool kaytossa)

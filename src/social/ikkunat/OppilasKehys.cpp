@@ -4,8 +4,11 @@
 #include "core/Peli.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "shell/ikkunat/IkkunaApu.h"
+#include "social/Juttelu.h"
+#include "social/Kiristys.h"
 #include "social/Laheisyys.h"
 #include "social/Lyonnit.h"
+#include "social/ikkunat/JutteluKehys.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -62,11 +65,25 @@ OppilasKehys::OppilasKehys(Peli &peli, QWidget *parent)
     clsopimus->setObjectName(QStringLiteral("clsopimus"));
     clsopimus->setEnabled(false);
 
-    // The button acts as the Ctrl key.
-    connect(Command2, &QPushButton::clicked, this, [this] { Lyo(p); });
-    connect(cKirista, &QPushButton::clicked, this, &OppilasKehys::kirista);
-    connect(Command1, &QPushButton::clicked, this, &OppilasKehys::juttele);
-    connect(clsopimus, &QPushButton::clicked, this, &OppilasKehys::sopimus);
+    // Every button acts on whoever is next to the player at the click, and on nobody when
+    // nobody is. The hit button acts as the Ctrl key then.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (TarkistaLaheisyys(p) != 0)
+            Lyo(p);
+        emit toimittu();
+    });
+    connect(cKirista, &QPushButton::clicked, this, [this] {
+        cKirista_Click(p);
+        emit toimittu();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Command1_Click(p);
+        emit toimittu();
+    });
+    connect(clsopimus, &QPushButton::clicked, this, [this] {
+        clsopimus_Click(p);
+        emit toimittu();
+    });
 
     hide();
 }
@@ -114,6 +131,17 @@ OppilasKehys *LisaaOppilaspaneeli(Peli &p, KarttaIkkuna &kartta)
     kartta.lisaaAlapaneeli(kehys);
     QObject::connect(&kartta, &KarttaIkkuna::paivitetty, kehys, &OppilasKehys::paivita);
     QObject::connect(kehys, &OppilasKehys::hahmoValittu, &kartta, &KarttaIkkuna::hahmoValittu);
+    auto *juttelu = new JutteluKehys(p, &kartta);
+    juttelu->move(kartta.nakyma()->pos() + QPoint(twipeista(60), twipeista(2340)));
+    QObject::connect(&kartta, &KarttaIkkuna::paivitetty, juttelu, &JutteluKehys::paivita);
+    // After a dealing the map takes the keys again and shows the state at once.
+    const auto kartalle = [&kartta] {
+        kartta.nakyma()->setFocus(Qt::OtherFocusReason);
+        kartta.paivita();
+    };
+    QObject::connect(kehys, &OppilasKehys::toimittu, &kartta, kartalle);
+    QObject::connect(juttelu, &JutteluKehys::valittu, &kartta, kartalle);
     kehys->paivita();
+    juttelu->paivita();
     return kehys;
 }

@@ -28,10 +28,8 @@ public:
 signals:
     // The face was clicked: the information window of the pupil next to the player.
     void hahmoValittu(int hahmo);
-    // Extortion, chatting and the cheat contract, for the part of the game that handles them.
-    void kirista();
-    void juttele();
-    void sopimus();
+    // A dealing was done through a button: the keys go back to the map.
+    void toimittu();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -46,6 +44,7 @@ private:
     int kuvake_ = 0;
 };
 
-// Puts the pupil panel into the map window's bottom strip and keeps it following the state;
-// the face opens the pupil's information window through the map window's hahmoValittu.
+// Puts the pupil panel into the map window's bottom strip and the chat list over the lower part
+// of the map, and keeps both following the state; the face opens the pupil's information
+// window through the map window's hahmoValittu, and after every dealing the map has the keys.
 OppilasKehys *LisaaOppilaspaneeli(Peli &p, KarttaIkkuna &kartta);
