@@ -23,8 +23,9 @@ TEST(Korpus, JokaisellaKohteellaOnSiemenet)
     for (const Sumutus::Kohde &k : Sumutus::kohteet()) {
         const QStringList tiedostot = korpus(k.nimi).entryList(QDir::Files);
         EXPECT_FALSE(tiedostot.filter(QRegularExpression(QStringLiteral("^luettu-"))).isEmpty()) << k.nimi;
-        if (QStringList{"tallenne", "enkat", "koodit"}.contains(QLatin1String(k.nimi)))
+        if (QStringList{"tallenne", "enkat", "koodit"}.contains(QLatin1String(k.nimi))) {
             EXPECT_FALSE(tiedostot.filter(QRegularExpression(QStringLiteral("^hylatty-"))).isEmpty()) << k.nimi;
+        }
     }
 }
 
@@ -43,10 +44,11 @@ TEST_P(KorpusKohde, TiedostotLuetaanTaiHylataan)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(nimi);
         const Sumutus::Tulos t = k->aja(f.readAll());
         const QString viestit = Sumutus::viimeisetViestit().join(QLatin1Char('\n'));
-        if (nimi.startsWith(QLatin1String("luettu-")))
+        if (nimi.startsWith(QLatin1String("luettu-"))) {
             EXPECT_EQ(t, Sumutus::Tulos::Luettu) << qPrintable(nimi) << ":\n" << qPrintable(viestit);
-        else if (nimi.startsWith(QLatin1String("hylatty-")))
+        } else if (nimi.startsWith(QLatin1String("hylatty-"))) {
             EXPECT_EQ(t, Sumutus::Tulos::Hylatty) << qPrintable(nimi);
+        }
     }
 }
 

@@ -288,8 +288,9 @@ Tulos tunti(const QByteArray &tavut)
         p.hahmot[i].huone = luokka;
     if (!p.kohtaukset.avaa(KohtausId::Oppitunti, luokka))
         vika(QStringLiteral("Monday's first lesson did not open"));
-    // At most the lesson's hour, in steps of the lesson's timers.
-    for (int askel = 0; askel < 4000 && pp.oppitunti.auki(); ++askel) {
+    // A minute of the lesson, in steps of its timers: the class walks in and the first lines
+    // run (a longer lesson makes every run seconds long, too slow for the fuzzer).
+    for (int askel = 0; askel < 1000 && pp.oppitunti.auki(); ++askel) {
         const Luokkanakyma &n = pp.oppitunti.nakyma();
         if (n.vastausKaytossa) {
             pp.oppitunti.valitse(1 + askel % 4);
