@@ -161,13 +161,17 @@ class Apina:
             return
         # The newest window (a dialog, a scene) is usually the one to answer.
         w = ikkunat[-1] if self.rnd.random() < 0.7 else self.rnd.choice(ikkunat)
-        n = self.nimi(w)
-        if n not in self.nimet:
+        for i in ikkunat:
+            n = self.nimi(i)
             self.nimet.add(n)
-        if VIRHERAPORTTI in n:
-            raise Loydos("the error report was shown: " + n)
+            if VIRHERAPORTTI in n:
+                raise Loydos("the error report was shown: " + n)
         valinta = self.rnd.random()
-        if valinta < 0.6:
+        if len(ikkunat) > 1 and valinta < 0.3:
+            # A dialog over the game is answered: Return takes its default, Escape cancels it.
+            aja(["xdotool", "windowfocus", "--sync", ikkunat[-1]], env=self.env, timeout=5)
+            aja(["xdotool", "key", self.rnd.choice(["Escape", "Escape", "Return"])], env=self.env, timeout=5)
+        elif valinta < 0.6:
             aja(["xdotool", "windowfocus", "--sync", w], env=self.env, timeout=5)
             aja(["xdotool", "key", "--delay", "30", self.rnd.choice(NAPPAIMET)], env=self.env, timeout=5)
         elif valinta < 0.75:
@@ -243,7 +247,7 @@ class Apina:
                     self.toimi()
                 except subprocess.TimeoutExpired:
                     pass
-                time.sleep(self.rnd.uniform(0.02, 0.25))
+                time.sleep(self.rnd.uniform(0.01, 0.1))
                 if time.time() >= seuraavaPiirto:
                     self.tarkistaPeli()
                     self.tarkistaPiirto()
