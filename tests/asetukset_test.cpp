@@ -218,6 +218,29 @@ TEST(Asetukset, TallentamattomistaAsetuksistaKerrotaan)
     EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Asetuksia ei voitu tallentaa.")));
 }
 
+TEST(Asetukset, KasinRikottuVarastoKorjataanIlmanHuomautusta)
+{
+    // A store file damaged by hand (an unclosed section, a stray quote, an unknown variant) is
+    // read as far as it goes; closing writes a sound file, and nobody is told of a full disk.
+    QTemporaryDir kansio;
+    const QString polku = QDir(kansio.path()).filePath(QStringLiteral("a.ini"));
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Tiedot\nPeliNopeus=\"2\n\\\\\\\n=\n[[]]\nEuromerkki=@Variant(\\0\\0\\0\\x7f)\n");
+    f.close();
+    TestiPeli t;
+    t.asetukset = std::make_unique<Asetukset>(polku);
+    Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, *t.asetukset);
+    lueAsetukset(p);
+    p.euromerkki = QStringLiteral("e");
+    p.pelinopeus = 3;
+    tallennaAsetukset(p);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty()) << qPrintable(t.dialogit.naytetyt.front().teksti);
+    Asetukset uudelleen(polku);
+    EXPECT_EQ(uudelleen.hae(QStringLiteral("Tiedot"), QStringLiteral("Euromerkki"), QString()), QStringLiteral("e"));
+    EXPECT_EQ(uudelleen.hae(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), QString()), QStringLiteral("3"));
+}
+
 TEST(EnkatPelissa, LataaDataAvaaListanDatakansiosta)
 {
     TestiPeli t;

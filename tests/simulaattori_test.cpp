@@ -1,8 +1,11 @@
-// The headless simulator over whole weeks: the invariants of the pupils' walking (nobody
-// overlaps, nobody stands in a wall), every lesson filling in time, the sports field included,
-// and the same seed playing the same week.
+// The headless simulator over whole weeks: the week's invariants (nobody overlaps or stands in
+// a wall or outside every room and floor, money and friendship in range, the clock never back
+// within a day, lesson records as the lessons held) for several seeds, each check seen to catch
+// a planted fault, every lesson filling in time, the sports field included, and the same seed
+// playing the same week.
 #include "Simulaattori.h"
 #include "core/Aika.h"
+#include "core/Peli.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,7 +36,7 @@ protected:
 
 TEST_F(SimulaattoriTesti, ViikkoKulkeeJaLuokatTayttyvatAjoissa)
 {
-    for (std::uint32_t siemen : {1u, 2u, 3u}) {
+    for (std::uint32_t siemen : {1u, 2u, 3u, 4u, 5u}) {
         Simulaattori sim(kansio(), siemen);
         ASSERT_TRUE(sim.aja(5)) << "seed " << siemen << ": " << qPrintable(sim.loppu());
         EXPECT_EQ(sim.loppu(), QStringLiteral("todistus")) << "seed " << siemen;
@@ -58,6 +61,45 @@ TEST_F(SimulaattoriTesti, ViikkoKulkeeJaLuokatTayttyvatAjoissa)
         EXPECT_EQ(tunteja, 33) << "the week's lessons";
         EXPECT_EQ(kentalla, 2) << "Tuesday's two PE lessons";
         EXPECT_EQ(ruokailuja, 5);
+    }
+}
+
+// Each invariant, broken once at nine on Monday morning, is reported.
+TEST_F(SimulaattoriTesti, RikottuInvarianttiHuomataan)
+{
+    struct Tapaus
+    {
+        const char *rike;
+        std::function<void(Peli &)> riko;
+    };
+    const std::vector<Tapaus> tapaukset = {
+        {"rahat", [](Peli &p) { p.rahat = -euroina(0.5); }},
+        {"oppilaan 3 ystävyys", [](Peli &p) { p.ystavyys[3] = 20.5f; }},
+        {"oppilas 2 huoneessa 777", [](Peli &p) { p.hahmot[2].huone = 777; }},
+        {"oppilas 4 kartan ulkopuolella",
+         [](Peli &p) {
+             p.hahmot[4].huone = 0;
+             p.hahmot[4].x = -20;
+         }},
+        {"kello kävi taaksepäin", [](Peli &p) { p.aika -= Aika::hms(0, 0, 10); }},
+        {"päivän 1 tunnin 7 tulos", [](Peli &p) { p.arvosanat(1, 7).kysytty = 1; }},
+        {"päivän 4 tunnin 3 tulos", [](Peli &p) { p.arvosanat(4, 3).pisteet = 5; }},
+        {"päivän 1 tunnin 1 tulos", [](Peli &p) { p.arvosanat(1, 1).osumia = p.arvosanat(1, 1).kysytty + 1; }},
+    };
+    for (const Tapaus &t : tapaukset) {
+        Simulaattori sim(kansio(), 1);
+        bool tehty = false;
+        sim.hairitse([&](Peli &p) {
+            if (!tehty && p.paiva == 1 && p.aika >= Aika::hms(9, 0, 0)) {
+                tehty = true;
+                t.riko(p);
+            }
+        });
+        sim.aja(1);
+        ASSERT_TRUE(tehty) << t.rike;
+        ASSERT_GT(sim.rikkeita(), 0) << t.rike;
+        EXPECT_TRUE(sim.rikkeet().front().contains(QString::fromUtf8(t.rike)))
+            << t.rike << ": " << qPrintable(sim.rikkeet().front());
     }
 }
 

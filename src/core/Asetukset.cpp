@@ -44,7 +44,21 @@ void Asetukset::poista(const QString &osio, const QString &avain)
 bool Asetukset::synkronoi()
 {
     s_->sync();
-    return s_->status() == QSettings::NoError;
+    if (s_->status() == QSettings::NoError)
+        return true;
+    if (s_->status() != QSettings::FormatError)
+        return false;
+    // A store file damaged by hand reads with a format error, and the store keeps reporting it
+    // after it has written a sound file over the damage. Whether the values reached the disk
+    // shows in a fresh read of the file.
+    const QSettings luettu(s_->fileName(), s_->format());
+    if (luettu.status() != QSettings::NoError)
+        return false;
+    const QStringList avaimet = s_->allKeys();
+    for (const QString &k : avaimet)
+        if (luettu.value(k) != s_->value(k))
+            return false;
+    return true;
 }
 
 bool totuusTekstista(const QString &t, bool oletus)

@@ -10,6 +10,7 @@
 #include "map/Paikat.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -182,6 +183,16 @@ bool paallekkain(int x1, int y1, int x2, int y2)
     return x1 < x2 + 32 && y1 < y2 + 32 && x2 < x1 + 32 && y2 < y1 + 32;
 }
 
+// A room code a pupil may hold: none, a room, or a room being left (+500).
+bool onkoHuone(int h)
+{
+    if (h == 0)
+        return true;
+    if (h > 500)
+        h -= 500;
+    return (h >= 2 && h <= 6) || h == 300 || (h >= 101 && h <= 109) || (h >= 201 && h <= 213);
+}
+
 } // namespace
 
 QString simKello(double aika)
@@ -206,6 +217,10 @@ struct Simulaattori::Tila
     // After every step of the game: nothing overlaps, nobody stands in a wall; the lesson or
     // lunch under way is followed.
     void tarkista();
+    void tarkistaHahmot();
+    void tarkistaRahatJaYstavyys();
+    void tarkistaKello();
+    void tarkistaArvosanat();
     void seuraa();
     void kirjaaRike(const QString &kuvaus);
     // The player's turn between steps.
@@ -239,6 +254,10 @@ struct Simulaattori::Tila
     bool pysakoity = false;
     int rikkeita = 0;
     QStringList rikkeet;
+    std::function<void(Peli &)> hairio;
+    // The clock as the last check saw it.
+    int edellinenPaiva = 0;
+    double edellinenAika = 0;
     std::int64_t kierroksia = 0;
 };
 
@@ -259,8 +278,36 @@ void Simulaattori::Tila::kirjaaRike(const QString &kuvaus)
 
 void Simulaattori::Tila::tarkista()
 {
+    tarkistaHahmot();
+    tarkistaRahatJaYstavyys();
+    tarkistaKello();
+    tarkistaArvosanat();
+}
+
+void Simulaattori::Tila::tarkistaHahmot()
+{
     for (int i = 1; i <= p.hahmoja; ++i) {
         const Hahmo &a = p.hahmot[i];
+        if (!onkoHuone(a.huone)) {
+            kirjaaRike(QStringLiteral("oppilas %1 huoneessa %2, jota ei ole").arg(i).arg(a.huone));
+            continue;
+        }
+        // On the map (or leaving a room onto it): on a floor, inside its picture.
+        if (a.huone == 0 || a.huone > 500) {
+            if (a.kerros < 1 || a.kerros > 2) {
+                kirjaaRike(QStringLiteral("oppilas %1 kerroksessa %2").arg(i).arg(a.kerros));
+                continue;
+            }
+            const QImage &pohja = p.karttakuvat.pohja[a.kerros];
+            if (!pohja.rect().contains(QRect(a.x, a.y, 32, 32))) {
+                kirjaaRike(QStringLiteral("oppilas %1 kartan ulkopuolella (%2,%3) kerroksessa %4")
+                               .arg(i)
+                               .arg(a.x)
+                               .arg(a.y)
+                               .arg(a.kerros));
+                continue;
+            }
+        }
         if (a.huone != 0)
             continue;
         if (p.huone == 0 && a.kerros == p.kerros && paallekkain(a.x, a.y, p.uusix, p.UusiY))
@@ -289,6 +336,60 @@ void Simulaattori::Tila::tarkista()
                            .arg(a.y)
                            .arg(a.kerros));
     }
+}
+
+void Simulaattori::Tila::tarkistaRahatJaYstavyys()
+{
+    // The purse starts at 10 euros; a week's lunches and drinks keep it between nothing and a
+    // few tens of euros, far inside what a saved game may hold.
+    if (p.rahat < 0 || p.rahat > euroina(1000000))
+        kirjaaRike(QStringLiteral("rahat %1").arg(rahaTekstina(p.rahat)));
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        const float y = p.ystavyys[i];
+        if (!(y >= 1 && y <= 20))
+            kirjaaRike(QStringLiteral("oppilaan %1 ystävyys %2").arg(i).arg(y));
+    }
+}
+
+void Simulaattori::Tila::tarkistaKello()
+{
+    // Within a day the clock only moves on; a new day starts it again in the morning.
+    if (!std::isfinite(p.aika) || p.aika < 0 || p.aika >= 1)
+        kirjaaRike(QStringLiteral("kellonaika %1").arg(p.aika));
+    else if (p.paiva == edellinenPaiva && p.aika < edellinenAika)
+        kirjaaRike(QStringLiteral("kello kävi taaksepäin: %1 -> %2").arg(simKello(edellinenAika), simKello(p.aika)));
+    else if (p.paiva < edellinenPaiva)
+        kirjaaRike(QStringLiteral("päivä kävi taaksepäin: %1 -> %2").arg(edellinenPaiva).arg(p.paiva));
+    edellinenPaiva = p.paiva;
+    edellinenAika = p.aika;
+}
+
+void Simulaattori::Tila::tarkistaArvosanat()
+{
+    // A lesson's record: never more answers judged than questions asked, a score inside the
+    // scale; a lesson that has not begun yet (or a free slot) has nothing recorded.
+    const double nyt = p.aika;
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s) {
+            const Arvosana &a = p.arvosanat(d, s);
+            const int alkaa = s <= 4 ? s + 7 : s + 8;
+            const bool tulossa = d > p.paiva || (d == p.paiva && nyt < Aika::hms(alkaa, 0, 0) - Aika::hms(0, 5, 0));
+            const bool vapaa = p.lukujarjestys(d, s) == 0;
+            bool kunnossa = a.kysytty >= 0 && a.osumia >= 0 && a.vaarin >= 0 && a.osumia + a.vaarin <= a.kysytty
+                            && a.pisteet >= 0 && a.pisteet <= 10;
+            if ((tulossa || vapaa) && (a.kysytty != 0 || a.osumia != 0 || a.vaarin != 0 || a.pisteet != 0))
+                kunnossa = false;
+            if (!kunnossa)
+                kirjaaRike(QStringLiteral("päivän %1 tunnin %2 tulos: kysytty %3, oikein %4, väärin %5, pisteet %6%7")
+                               .arg(d)
+                               .arg(s)
+                               .arg(a.kysytty)
+                               .arg(a.osumia)
+                               .arg(a.vaarin)
+                               .arg(a.pisteet)
+                               .arg(vapaa ? QStringLiteral(" (vapaa tunti)")
+                                          : tulossa ? QStringLiteral(" (ei vielä pidetty)") : QString()));
+        }
 }
 
 void Simulaattori::Tila::seuraa()
@@ -456,6 +557,8 @@ bool Simulaattori::aja(int paivia)
     p.Rnd.siemen(s.siemen);
     int pelattu = 0;
     auto jalkeen = [&s] {
+        if (s.hairio)
+            s.hairio(s.p);
         s.tarkista();
         s.seuraa();
     };
@@ -475,6 +578,11 @@ bool Simulaattori::aja(int paivia)
         s.tarkista();
     }
     return s.loppu.isEmpty() || s.loppu == QLatin1String("todistus");
+}
+
+void Simulaattori::hairitse(std::function<void(Peli &)> hairio)
+{
+    t_->hairio = std::move(hairio);
 }
 
 const std::vector<SimuloituTunti> &Simulaattori::tunnit() const

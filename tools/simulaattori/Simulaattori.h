@@ -4,13 +4,19 @@
 // the pupils walk by their own rules; the player is taken into each lesson's room (once all but
 // one of the class are in, or at eight past at the latest), clicks through the lesson answering
 // right, eats at lunch and buys a drink at the machine when it runs low, so that the week runs
-// to Friday's end. Every pass of the pupils is checked: no two figures overlap and nobody stands
-// off walkable floor.
+// to Friday's end. After every timer's firing the week's invariants are checked: no two figures
+// overlap, nobody stands off walkable floor, every pupil is in a room or on a floor's map, money
+// and friendship stay in their ranges, the clock never runs back within a day, and every lesson's
+// record agrees with the lessons held (nothing for one not begun or a free slot, never more
+// answers judged than questions asked).
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+struct Peli;
 
 // One lesson (or lunch) of the simulated week.
 struct SimuloituTunti
@@ -33,6 +39,10 @@ public:
     Simulaattori(const Simulaattori &) = delete;
     Simulaattori &operator=(const Simulaattori &) = delete;
 
+    // A disturbance of the game's state, called after every timer's firing just before the
+    // invariants are checked (the tests plant faults with it to see the checks catch them).
+    void hairitse(std::function<void(Peli &)> hairio);
+
     // Plays `paivia` school days from Monday morning (the week at most); false when the game
     // could not be set up or ended early (late for a lesson, out of drink).
     bool aja(int paivia);
@@ -40,7 +50,7 @@ public:
     const std::vector<SimuloituTunti> &tunnit() const;
     // How the run ended: "todistus" (the week is over), "huono loppu N", or "" (days ran out).
     QString loppu() const;
-    // Overlapping figures or figures off the floor after some step, the first few described.
+    // Broken invariants after some step (see above), the first few described.
     int rikkeita() const;
     QStringList rikkeet() const;
     // Message boxes the game showed (an error report among them would be a fault).
