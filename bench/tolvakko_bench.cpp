@@ -3,6 +3,7 @@
 // day through the headless simulator. Real school data and floor pictures; no windows.
 //
 //   ./build/bench/tolvakko_bench [--benchmark_filter=Kehys]
+#include "Hiljaiset.h"
 #include "Simulaattori.h"
 
 #include "core/Aika.h"
@@ -85,40 +86,6 @@ std::unique_ptr<Ajastin> Kello::uusiAjastin(std::function<void()> kun)
     return std::make_unique<KelloAjastin>(*this, id);
 }
 
-class Laatikot : public Dialogit
-{
-public:
-    void viesti(const QString &t, const QString &, Kuvake) override { viestit << t; }
-    bool kysy(const QString &t, const QString &, Kuvake) override
-    {
-        viestit << t;
-        return false;
-    }
-    QString syote(const QString &, const QString &, const QString &) override { return {}; }
-    QString avaaTiedosto(const QString &, const QString &) override { return {}; }
-    QString tallennaTiedosto(const QString &, const QString &) override { return {}; }
-    QStringList viestit;
-};
-
-class Hiljaa : public Aanet
-{
-public:
-    void soita(int, const QByteArray &) override {}
-};
-
-class EiMusiikkia : public MidiSoitin
-{
-public:
-    void avaa(const QString &, const QString &) override {}
-    void avaaData(const QString &, const QByteArray &) override {}
-    void soita(const QString &) override {}
-    void pysayta(const QString &) override {}
-    void sulje(const QString &) override {}
-    void siirry(const QString &, std::int64_t) override {}
-    std::int64_t pituus(const QString &) override { return 0; }
-    std::int64_t kohta(const QString &) override { return 0; }
-};
-
 // Where the player stands: Monday morning's place at the foot of floor 1's left corridor,
 // which runs up and down.
 constexpr int PelaajaX = 150;
@@ -176,9 +143,9 @@ struct Koulu
 
     QTemporaryDir kansio;
     Kello kello;
-    Laatikot laatikot;
-    Hiljaa aanet;
-    EiMusiikkia midi;
+    hiljaiset::Dialogit laatikot;
+    hiljaiset::Aanet aanet;
+    hiljaiset::Midi midi;
     Asetukset asetukset;
     Peli p;
     std::unique_ptr<Kulku> kulku;

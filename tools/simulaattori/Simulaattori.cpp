@@ -1,4 +1,5 @@
 #include "Simulaattori.h"
+#include "Hiljaiset.h"
 
 #include "core/Aika.h"
 #include "core/Asetukset.h"
@@ -129,46 +130,6 @@ int SimAjastin::vali() const
     return a_.ajastimet_.at(id_).vali;
 }
 
-// --- The other services: boxes are kept and answered No, sounds and music go nowhere.
-
-class SimDialogit : public Dialogit
-{
-public:
-    void viesti(const QString &teksti, const QString &, Kuvake) override { viestit << teksti; }
-    bool kysy(const QString &teksti, const QString &, Kuvake) override
-    {
-        viestit << teksti;
-        return false;
-    }
-    QString syote(const QString &kehote, const QString &, const QString &) override
-    {
-        viestit << kehote;
-        return {};
-    }
-    QString avaaTiedosto(const QString &, const QString &) override { return {}; }
-    QString tallennaTiedosto(const QString &, const QString &) override { return {}; }
-    QStringList viestit;
-};
-
-class Hiljaisuus : public Aanet
-{
-public:
-    void soita(int, const QByteArray &) override {}
-};
-
-class EiMidia : public MidiSoitin
-{
-public:
-    void avaa(const QString &, const QString &) override {}
-    void avaaData(const QString &, const QByteArray &) override {}
-    void soita(const QString &) override {}
-    void pysayta(const QString &) override {}
-    void sulje(const QString &) override {}
-    void siirry(const QString &, std::int64_t) override {}
-    std::int64_t pituus(const QString &) override { return 0; }
-    std::int64_t kohta(const QString &) override { return 0; }
-};
-
 constexpr int Askel = 60; // the pupils' timer: the simulator looks at the game this often
 // Where the player waits on the map: the lower end of floor 1's left corridor, off every route.
 constexpr int ParkkiX = 120;
@@ -234,9 +195,9 @@ struct Simulaattori::Tila
 
     QTemporaryDir asetuskansio;
     SimAikataulu aikataulu;
-    SimDialogit dialogit;
-    Hiljaisuus aanet;
-    EiMidia midi;
+    hiljaiset::Dialogit dialogit;
+    hiljaiset::Aanet aanet;
+    hiljaiset::Midi midi;
     Asetukset asetukset;
     Peli p;
     std::uint32_t siemen;
