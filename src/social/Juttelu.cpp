@@ -42,9 +42,7 @@ QList<int> ArvoJuttelut(Peli &p, int maara)
 void Command1_Click(Peli &p)
 {
     Proseduuri pr(p, "Private Sub Command1_Click()");
-    if (!p.Paivitys)
-        return;
-    const int t = TarkistaLaheisyys(p);
+    const int t = PaneelinOppilas(p);
     if (t == 0)
         return;
     Oppilaspaneeli &op = p.oppilaspaneeli;
@@ -64,9 +62,7 @@ void Command1_Click(Peli &p)
 void lJuttelu_Click(Peli &p, const QString &rivi)
 {
     Proseduuri pr(p, "Private Sub lJuttelu_Click()");
-    if (!p.Paivitys)
-        return;
-    const int t = TarkistaLaheisyys(p);
+    const int t = PaneelinOppilas(p);
     if (t == 0)
         return;
     vaihe(p, 2, [&] {

@@ -18,10 +18,8 @@ Valuutta Kiristyssumma(int alykkyys, int vahvuus, double ystavyys)
 void cKirista_Click(Peli &p)
 {
     Proseduuri pr(p, "Private Sub cKirista_Click()");
-    if (!p.Paivitys)
-        return;
     // Nobody near: nothing to extort (and no friendship of the player himself to spoil).
-    const int t = TarkistaLaheisyys(p);
+    const int t = PaneelinOppilas(p);
     if (t == 0)
         return;
     // The generator is not reseeded: the game's one sequence goes on.
@@ -51,9 +49,7 @@ void cKirista_Click(Peli &p)
 void clsopimus_Click(Peli &p)
 {
     Proseduuri pr(p, "Private Sub clsopimus_Click()");
-    if (!p.Paivitys)
-        return;
-    const int t = TarkistaLaheisyys(p);
+    const int t = PaneelinOppilas(p);
     if (t == 0)
         return;
     vaihe(p, 1, [&] {

@@ -40,6 +40,11 @@ int TarkistaLaheisyys(Peli &p)
     return tulos;
 }
 
+int PaneelinOppilas(Peli &p)
+{
+    return p.Paivitys ? TarkistaLaheisyys(p) : 0;
+}
+
 void TarkistaHToiminto(Peli &p)
 {
     Proseduuri pr(p, "Private Sub TarkistaHToiminto()");

@@ -11,6 +11,9 @@ bool Edessa(int suunta, int px, int py, int x, int y, int raja);
 // TarkistaLaheisyys: the pupil on the map and on the player's floor right in front of him, the
 // highest-numbered when two are; 0 when none, and always 0 while the player is inside a room.
 int TarkistaLaheisyys(Peli &p);
+// The pupil a button of the panel acts on at the moment of the click: the one near, and 0
+// while the game is paused or nobody is near (then the button does nothing).
+int PaneelinOppilas(Peli &p);
 
 // TarkistaHToiminto, every frame: opens the panel for the pupil in front of the player, keeps
 // it while some pupil is near, and closes it (and the chat list) when none is.

@@ -28,16 +28,6 @@ const QRect AlapaneelinAlue(twipeista(120), twipeista(4680), twipeista(6015), tw
 constexpr int IkkunaLeveys = 417;
 constexpr int IkkunaKorkeus = 384;
 
-QFont ohjelmanFontti(double koko, bool lihava, bool alleviivattu)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(koko);
-    f.setBold(lihava);
-    f.setUnderline(alleviivattu);
-    return f;
-}
-
 // Text at (x, y) with (x, y) its top-left corner, as the view's own printing places it.
 void kirjoita(QPainter &m, int x, int y, const QString &teksti)
 {

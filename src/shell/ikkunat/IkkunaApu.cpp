@@ -59,3 +59,13 @@ QString tagi(const QWidget *ikkuna)
         return kehys->widget()->property(TagiOminaisuus).toString();
     return {};
 }
+
+QFont ohjelmanFontti(double koko, bool lihava, bool alleviivattu)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(koko);
+    f.setBold(lihava);
+    f.setUnderline(alleviivattu);
+    return f;
+}

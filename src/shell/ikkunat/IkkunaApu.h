@@ -2,6 +2,7 @@
 // Small helpers the game's windows share: pictures from the built-in resources with a
 // fallback, the hand cursor, the "nounload" tag, and twips.
 #include <QCursor>
+#include <QFont>
 #include <QPixmap>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ QPixmap lataaKuva(const QStringList &polut);
 QPixmap bittikartta(int numero);
 // Icon resource `numero` (":/icon/N").
 QPixmap kuvake(int numero);
+// The windows' own typeface ("MS Sans Serif", or the system's sans serif where it is missing).
+QFont ohjelmanFontti(double koko = 8.25, bool lihava = false, bool alleviivattu = false);
 // Cursor resource 101, the hand; the system's pointing hand when the resource is missing.
 QCursor kasiKursori();
 

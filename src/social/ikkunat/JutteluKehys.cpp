@@ -6,32 +6,19 @@
 
 #include <QListWidget>
 
-namespace {
-
-QFont ohjelmanFontti(bool lihava)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(lihava);
-    return f;
-}
-
-} // namespace
-
 JutteluKehys::JutteluKehys(Peli &peli, QWidget *parent)
     : QGroupBox(parent)
     , p(peli)
 {
     setObjectName(QStringLiteral("fJuttelu"));
     setTitle(QStringLiteral("Juttelu"));
-    setFont(ohjelmanFontti(true));
+    setFont(ohjelmanFontti(8.25, true));
     setAutoFillBackground(true);
     resize(twipeista(5835), twipeista(1995));
 
     lJuttelu = new QListWidget(this);
     lJuttelu->setObjectName(QStringLiteral("lJuttelu"));
-    lJuttelu->setFont(ohjelmanFontti(false));
+    lJuttelu->setFont(ohjelmanFontti());
     lJuttelu->setGeometry(twipeista(120), twipeista(240), twipeista(5595), twipeista(1620));
     // The map keeps the keys while the list is open: the player may walk away from it.
     lJuttelu->setFocusPolicy(Qt::NoFocus);

@@ -17,19 +17,10 @@
 
 namespace {
 
-QFont ohjelmanFontti(bool lihava)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(lihava);
-    return f;
-}
-
 QPushButton *nappi(const QString &teksti, int x, int leveys, QWidget *isanta)
 {
     auto *b = new QPushButton(teksti, isanta);
-    b->setFont(ohjelmanFontti(false));
+    b->setFont(ohjelmanFontti());
     b->setGeometry(twipeista(x), twipeista(360), leveys, 24);
     // The buttons never keep the focus: the map's keys must reach the map.
     b->setFocusPolicy(Qt::NoFocus);
@@ -44,7 +35,7 @@ OppilasKehys::OppilasKehys(Peli &peli, QWidget *parent)
 {
     setObjectName(QStringLiteral("fOppilas"));
     setTitle(QStringLiteral("Oppilaan nimi"));
-    setFont(ohjelmanFontti(true));
+    setFont(ohjelmanFontti(8.25, true));
     setAutoFillBackground(true);
 
     iOppilas = new QLabel(this);
