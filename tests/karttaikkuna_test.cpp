@@ -215,7 +215,7 @@ TEST_F(Kartta, PortaatKieltaytyvatKunToisenKerroksenKohdallaSeisooJoku)
     EXPECT_TRUE(KerrosVaihtuu(p));
     EXPECT_EQ(p.karttakuvat.pKarttaT[1].pixel(10, 10), Lattia) << "floor 1 cleared";
     // The view holds the message: something dark on white.
-    const QImage &nakyma = p.nakymakuvat.pKartta;
+    const QImage &nakyma = NakymanKuva(p);
     ASSERT_EQ(nakyma.size(), QSize(NakymaLeveys, NakymaKorkeus));
     EXPECT_EQ(nakyma.pixel(0, 0), qRgb(255, 255, 255));
     int tummia = 0;
@@ -230,7 +230,7 @@ TEST_F(Kartta, PortaatKieltaytyvatKunToisenKerroksenKohdallaSeisooJoku)
     PiirraKartta(p, 0);
     VaihdaKerros(p, 0, 1);
     EXPECT_EQ(p.kerros, 2);
-    EXPECT_EQ(p.nakymakuvat.pKartta, viesti);
+    EXPECT_EQ(NakymanKuva(p), viesti);
     t.aikataulu.etene(499);
     EXPECT_TRUE(KerrosVaihtuu(p));
     t.aikataulu.etene(1);
@@ -251,7 +251,7 @@ TEST_F(Kartta, IlmanSiirtymaefektejaUusiKerrosPiirretaanHeti)
     p.karttakuvat.pSprite = taysiHahmo();
     PiirraKartta(p, 0);
     // Floor 2's colour fills the view around the player.
-    EXPECT_EQ(p.nakymakuvat.pKartta.pixel(5, 5), Lattia2);
+    EXPECT_EQ(NakymanKuva(p).pixel(5, 5), Lattia2);
 }
 
 TEST_F(Kartta, KerroksenVaihtoEiTuoEdellisenKerroksenTaustaa)
@@ -335,7 +335,7 @@ TEST_F(Kartta, NakymaKopioidaanPelaajanYmparilta)
     PiirraKartta(p, 0);
     EXPECT_EQ(p.nakyx, 674);
     EXPECT_EQ(p.nakyy, 494);
-    EXPECT_EQ(p.nakymakuvat.pKartta.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(NakymanKuva(p).pixel(0, 0), qRgb(1, 2, 3));
 
     // Standing still keeps a dragged view; the first step puts the player back in the middle.
     p.nakyx = 10;
@@ -350,7 +350,7 @@ TEST_F(Kartta, NakymaKopioidaanPelaajanYmparilta)
     PiirraKartta(p, 0);
     EXPECT_EQ(p.nakyx, 316);
     EXPECT_EQ(p.nakyy, 266);
-    EXPECT_EQ(p.nakymakuvat.pKartta.pixel(0, 0), qRgb(4, 5, 6));
+    EXPECT_EQ(NakymanKuva(p).pixel(0, 0), qRgb(4, 5, 6));
 }
 
 TEST_F(Kartta, HahmotPiirretaanKerroksiinJaTaustaPalautetaan)
@@ -459,20 +459,20 @@ TEST_F(Kartta, SiirtymaKestaa80KehystaJaPaattyyTavalliseenNakymaan)
     pelaaja(p, 500, 400);
     LataaPelaajanKuva(p);
     PiirraKartta(p, 2);
-    const QImage tavallinen = p.nakymakuvat.pKartta.copy();
+    const QImage tavallinen = NakymanKuva(p).copy();
     for (int e = 1; e <= 10; ++e) {
         SCOPED_TRACE(e);
         TyhjennaNakyma(p);
         p.siirtymaefekti = e;
         p.efektivaihe = 80;
         PiirraKartta(p, 0);
-        EXPECT_NE(p.nakymakuvat.pKartta, tavallinen) << "the first frame is still on its way";
+        EXPECT_NE(NakymanKuva(p), tavallinen) << "the first frame is still on its way";
         for (int n = 1; n < 80; ++n)
             PiirraKartta(p, 0);
         EXPECT_EQ(p.siirtymaefekti, 0);
         // The 81st frame is the plain copy again, though nobody moved.
         PiirraKartta(p, 0);
-        EXPECT_EQ(p.nakymakuvat.pKartta, tavallinen);
+        EXPECT_EQ(NakymanKuva(p), tavallinen);
     }
 }
 
@@ -534,7 +534,7 @@ TEST_F(Kartta, VetaminenSiirtaaNakymaaJaPysyyKuvanSisalla)
     VedaKarttaa(p, 80, 70);
     EXPECT_EQ(p.nakyx, 130);
     EXPECT_EQ(p.nakyy, 120);
-    EXPECT_EQ(p.nakymakuvat.pKartta.pixel(0, 0), qRgb(9, 9, 9)) << "copied at once";
+    EXPECT_EQ(NakymanKuva(p).pixel(0, 0), qRgb(9, 9, 9)) << "copied at once";
     LopetaVeto(p);
     // Drags to the right and down, each starting afresh, stop at the picture's far edges.
     for (int n = 0; n < 5; ++n) {
@@ -632,7 +632,7 @@ TEST_F(Kartta, IkkunaNayttaaPaivanOhjelmanJaNakymanKuvan)
     kuva = ikkuna.nakyma()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(kuva.pixel(2, 2), Lattia) << "the school picture covers the view";
     // Under the programme the view was cleared, so the new day slides in over a blank view.
-    EXPECT_EQ(p.nakymakuvat.pKartta.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(NakymanKuva(p).pixel(2, 2), qRgb(255, 255, 255));
 }
 
 TEST_F(Kartta, PohjapiirroksenPisteet)

@@ -9,7 +9,7 @@
 #include "tuki/TestiPeli.h"
 
 #include <QGuiApplication>
-#include <cstring>
+#include <QPainter>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -40,21 +40,20 @@ struct Koulu
         kulku->nappainPainettu(32);
         kulku->nappainVapautettu();
         p.nakymakuvat.kaikkiJokaKehys = kaikkiJokaKehys;
-        // What the window shows: the parts of the view that the frames say changed.
+        // What the window shows: the parts of the view that the frames say changed, painted as
+        // the window paints them.
+        naytto = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
+        naytto.fill(Qt::magenta);
         p.nakymakuvat.nakymaMuuttui = [this] {
             Nakymakuvat &nk = t->nakymakuvat;
-            if (naytto.size() != nk.pKartta.size())
-                naytto = QImage(nk.pKartta.size(), QImage::Format_RGB32);
             const QRegion alue = std::exchange(nk.paivitettava, QRegion());
+            QPainter maalari(&naytto);
             if (alue.isEmpty()) {
-                naytto = nk.pKartta.copy();
+                MaalaaNakyma(*t, maalari, QRect(0, 0, NakymaLeveys, NakymaKorkeus));
                 ++kokonaisia;
                 return;
             }
-            for (const QRect &r : alue)
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    std::memcpy(naytto.scanLine(y) + r.left() * 4, nk.pKartta.constScanLine(y) + r.left() * 4,
-                                std::size_t(r.width()) * 4);
+            MaalaaNakyma(*t, maalari, alue);
             ++osittaisia;
         };
     }
@@ -65,6 +64,15 @@ struct Koulu
     int kokonaisia = 0;
     int osittaisia = 0;
 };
+
+// The whole view as the window would paint it now (nothing copied out of the floor).
+QImage nakymaNyt(const Peli &p)
+{
+    QImage kuva(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
+    QPainter maalari(&kuva);
+    MaalaaNakyma(p, maalari, QRect(0, 0, NakymaLeveys, NakymaKorkeus));
+    return kuva;
+}
 
 // The first differing pixel of two pictures, for the failure message.
 QString ero(const QImage &a, const QImage &b)
@@ -100,6 +108,7 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
         (*k->t).aika = Aika::hms(9, 47, 30);
 
     int tarkistuksia = 0;
+    int irrotuksia = 0;
     int askel = 0;
     for (const Askel &a : kavely) {
         for (int ms = 0; ms < a.ms; ms += 10, ++askel) {
@@ -138,8 +147,15 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
                 ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros])
                     << "floor " << kerros << " step " << askel << " "
                     << qPrintable(ero(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros]));
-            ASSERT_EQ(pa.nakymakuvat.pKartta, pb.nakymakuvat.pKartta)
-                << "view step " << askel << " " << qPrintable(ero(pa.nakymakuvat.pKartta, pb.nakymakuvat.pKartta));
+            ASSERT_EQ(nakymaNyt(pa), nakymaNyt(pb))
+                << "view step " << askel << " " << qPrintable(ero(nakymaNyt(pa), nakymaNyt(pb)));
+            // Now and then the view picture itself is taken out of the floor (a message written
+            // on it, a test reading it): it is the same picture, and the frames go on from there.
+            if (askel % 97 == 0) {
+                ASSERT_EQ(NakymanKuva(pa), NakymanKuva(pb))
+                    << "view picture step " << askel << " " << qPrintable(ero(NakymanKuva(pa), NakymanKuva(pb)));
+                ++irrotuksia;
+            }
             ASSERT_EQ(kaikki.naytto, muuttuneet.naytto)
                 << "screen step " << askel << " " << qPrintable(ero(kaikki.naytto, muuttuneet.naytto));
             ++tarkistuksia;
@@ -150,6 +166,7 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
     EXPECT_GT(p.nakymakuvat.tyhjennyksia[1], 2) << "the floors were wiped on the way";
     EXPECT_GT(muuttuneet.osittaisia, 100) << "most frames copy only the changed boxes";
     EXPECT_LT(muuttuneet.kokonaisia, kaikki.kokonaisia / 2);
+    EXPECT_GT(irrotuksia, 10);
 }
 
 TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
@@ -173,7 +190,7 @@ TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
     }
     ASSERT_NE(kaukana, 0) << "a pupil outside the view";
     const int ennen = k.kokonaisia + k.osittaisia;
-    const QImage nakyma = p.nakymakuvat.pKartta.copy();
+    const QImage nakyma = nakymaNyt(p);
     const QImage kerros = p.karttakuvat.pKarttaT[p.kerros].copy();
     for (int n = 1; n <= 40; ++n) {
         if (n % 5 == 0)
@@ -181,6 +198,16 @@ TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
         k.kulku->kehys();
     }
     EXPECT_EQ(k.kokonaisia + k.osittaisia, ennen) << "no repaint for a step outside the view";
-    EXPECT_EQ(p.nakymakuvat.pKartta, nakyma);
+    EXPECT_EQ(nakymaNyt(p), nakyma);
     EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros], kerros) << "back where he stood, drawn as before";
+
+    // A wipe takes the figures off the floor; the view shows them until the next frame draws
+    // them again where they stand.
+    ASSERT_TRUE(p.nakymakuvat.kerroksessa) << "the view is painted straight from the floor";
+    TyhjennaKerros(p, p.kerros);
+    EXPECT_NE(p.karttakuvat.pKarttaT[p.kerros], kerros);
+    EXPECT_EQ(nakymaNyt(p), nakyma) << "the wipe does not show before the next frame";
+    k.kulku->kehys();
+    EXPECT_EQ(nakymaNyt(p), nakyma);
+    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros], kerros);
 }

@@ -297,7 +297,7 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
     const QImage &pohja2 = p.karttakuvat.pohja[2];
     EXPECT_EQ(p.nakyx, NakymanAlku(400, NakymaLeveys, kerros2.width()));
     EXPECT_EQ(p.nakyy, NakymanAlku(150, NakymaKorkeus, kerros2.height()));
-    EXPECT_EQ(p.nakymakuvat.pKartta.copy(0, 0, NakymaLeveys, NakymaKorkeus),
+    EXPECT_EQ(NakymanKuva(p).copy(0, 0, NakymaLeveys, NakymaKorkeus),
               kerros2.copy(p.nakyx, p.nakyy, NakymaLeveys, NakymaKorkeus))
         << "the view is the loaded floor";
     EXPECT_NE(kerros2.copy(400, 150, 32, 32), pohja2.copy(400, 150, 32, 32)) << "Eetu is drawn there";

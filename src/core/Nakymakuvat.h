@@ -47,6 +47,11 @@ struct Nakymakuvat
     int kopioituKerros = 0;
     int kopioituX = -1;
     int kopioituY = -1;
+    // The view picture was not copied: the view is the floor picture kopioituKerros at
+    // (kopioituX, kopioituY), black beyond its edge. While the player walks the view scrolls on
+    // every frame, and the window paints straight from the floor; whoever reads or writes the
+    // view picture itself copies it out first (NakymanKuva).
+    bool kerroksessa = false;
     // Every figure drawn and the whole view copied on every frame, as the first version of the
     // map did; kept to check the frame-by-frame drawing against.
     bool kaikkiJokaKehys = false;

@@ -303,7 +303,11 @@ void Kulku::paivitaKehykset()
         kehykset_->kaynnista(HeratysMs);
     } else if (!tarvitaan && kehykset_->kaynnissa()) {
         kehykset_->pysayta();
+    } else {
+        return;
     }
+    if (kehyksetAlkoivatTaiLoppuivat)
+        kehyksetAlkoivatTaiLoppuivat();
 }
 
 void Kulku::herataKehykset()
@@ -320,6 +324,8 @@ void Kulku::herataKehykset()
     // Far behind (a long dialog, a slow machine): forget the backlog rather than race.
     if (kertyma_ >= KehysNs)
         kertyma_ %= KehysNs;
+    if (n > 0 && kehystenJalkeen)
+        kehystenJalkeen();
 }
 
 void Kulku::kehys()

@@ -65,6 +65,10 @@ public:
 
     bool eteenKaynnissa() const { return eteenTikkeja_ >= 0; }
     bool kehyksetKaynnissa() const;
+    // The map window follows the frames instead of waking on its own while they run: called
+    // after each wake of the frame driver that ran frames, and when the driver starts or stops.
+    std::function<void()> kehystenJalkeen;
+    std::function<void()> kehyksetAlkoivatTaiLoppuivat;
     bool kelloKaynnissa() const;
 
 private:

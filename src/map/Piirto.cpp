@@ -171,6 +171,20 @@ void taytaReunat(QImage &nakyma, const QRect &kuva)
             maalari.fillRect(r, Qt::black);
 }
 
+// The view picture from the floor picture it lies in, if the frames left it there.
+void irrota(Peli &p)
+{
+    Nakymakuvat &nk = p.nakymakuvat;
+    if (!nk.kerroksessa)
+        return;
+    nk.kerroksessa = false;
+    if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
+        nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
+    const QImage &kerros = kerroskuva(p, nk.kopioituKerros);
+    taytaReunat(nk.pKartta, QRect(-nk.kopioituX, -nk.kopioituY, kerros.width(), kerros.height()));
+    kopioi(kerros, nk.kopioituX, nk.kopioituY, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+}
+
 } // namespace
 
 int NakymanAlku(int paikka, int nakymanKoko, int kuvanKoko)
@@ -391,11 +405,14 @@ void PiirraKartta(Peli &p, int tapa)
         const QImage &kerros = kerroskuva(p, p.kerros);
         if (p.paivatieto) {
             // The day's programme covers the view; what lies under it stays blank.
+            nk.kerroksessa = false;
             nk.pKartta.fill(Qt::white);
             nk.kopioituKerros = 0;
             nk.paivitettava = QRegion();
             muuttui = koko || muutokset.nakyvissa(p);
         } else if (p.siirtymaefekti >= 1 && p.siirtymaefekti <= 10) {
+            // The pieces move over what the view showed.
+            irrota(p);
             for (const SiirtymaPala &pl :
                  SiirtymanPalat(p.siirtymaefekti, p.efektivaihe, NakymaLeveys, NakymaKorkeus))
                 kopioi(kerros, p.nakyx + pl.sx, p.nakyy + pl.sy, nk.pKartta, pl.dx, pl.dy, pl.w, pl.h);
@@ -404,6 +421,14 @@ void PiirraKartta(Peli &p, int tapa)
                 efektiLoppui = true;
             }
             nk.kopioituKerros = 0;
+            nk.paivitettava = QRegion();
+            muuttui = true;
+        } else if (koko && !nk.kaikkiJokaKehys) {
+            // A scrolled view is not copied at all: the window paints it from the floor.
+            nk.kerroksessa = true;
+            nk.kopioituKerros = p.kerros;
+            nk.kopioituX = p.nakyx;
+            nk.kopioituY = p.nakyy;
             nk.paivitettava = QRegion();
             muuttui = true;
         } else if (koko) {
@@ -423,7 +448,9 @@ void PiirraKartta(Peli &p, int tapa)
                 const QRect r = muutokset.alue[k].translated(-p.nakyx, -p.nakyy) & nakyma;
                 if (r.isEmpty())
                     continue;
-                kopioi(kerros, p.nakyx + r.x(), p.nakyy + r.y(), nk.pKartta, r.x(), r.y(), r.width(), r.height());
+                if (!nk.kerroksessa)
+                    kopioi(kerros, p.nakyx + r.x(), p.nakyy + r.y(), nk.pKartta, r.x(), r.y(), r.width(),
+                           r.height());
                 nk.paivitettava += r;
                 muuttui = true;
             }
@@ -440,6 +467,9 @@ void PiirraKartta(Peli &p, int tapa)
 void TyhjennaKerros(Peli &p, int kerros)
 {
     Proseduuri pr(p, "Private Sub TyhjennaKerros(kerros As Integer)");
+    // The view keeps showing the figures until the next frame draws them again.
+    if (p.nakymakuvat.kerroksessa && p.nakymakuvat.kopioituKerros == kerros)
+        irrota(p);
     vaihe(p, 1, [&] {
         PalautaKerros(p, kerros);
         ++p.nakymakuvat.tyhjennyksia[kerros];
@@ -473,6 +503,7 @@ QFont KarttaFontti()
 void TyhjennaNakyma(Peli &p)
 {
     Nakymakuvat &nk = p.nakymakuvat;
+    nk.kerroksessa = false;
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
     nk.pKartta.fill(Qt::white);
@@ -484,6 +515,7 @@ void TyhjennaNakyma(Peli &p)
 void PaivitaNakyma(Peli &p)
 {
     Nakymakuvat &nk = p.nakymakuvat;
+    nk.kerroksessa = false;
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
     const QImage &kerros = kerroskuva(p, p.kerros);
@@ -495,6 +527,36 @@ void PaivitaNakyma(Peli &p)
     nk.paivitettava = QRegion();
     if (nk.nakymaMuuttui)
         nk.nakymaMuuttui();
+}
+
+QImage &NakymanKuva(Peli &p)
+{
+    irrota(p);
+    return p.nakymakuvat.pKartta;
+}
+
+void MaalaaNakyma(const Peli &p, QPainter &maalari, const QRegion &alue)
+{
+    const Nakymakuvat &nk = p.nakymakuvat;
+    if (!nk.kerroksessa) {
+        if (nk.pKartta.isNull()) {
+            maalari.fillRect(QRect(0, 0, NakymaLeveys, NakymaKorkeus), Qt::white);
+            return;
+        }
+        for (const QRect &r : alue)
+            maalari.drawImage(r, nk.pKartta, r);
+        return;
+    }
+    // The floor picture in view coordinates; beyond its edge the view is black.
+    const QImage &kerros = p.karttakuvat.pKarttaT[nk.kopioituKerros];
+    const QRect kuva(-nk.kopioituX, -nk.kopioituY, kerros.width(), kerros.height());
+    for (const QRect &r : alue) {
+        const QRect sisa = r & kuva;
+        if (sisa != r)
+            maalari.fillRect(r, Qt::black);
+        if (!sisa.isEmpty())
+            maalari.drawImage(sisa, kerros, sisa.translated(nk.kopioituX, nk.kopioituY));
+    }
 }
 
 void KirjoitaKarttaan(Peli &p, const QString &teksti)

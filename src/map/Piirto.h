@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QRegion>
 #include <vector>
 
 struct Peli;
+class QPainter;
 
 // The view's size in pixels.
 constexpr int NakymaLeveys = 400;
@@ -27,6 +29,11 @@ void KirjoitaKarttaan(Peli &p, const QString &teksti);
 void TyhjennaNakyma(Peli &p);
 // Copies the view from the player's floor picture at (nakyx, nakyy) at once and repaints.
 void PaivitaNakyma(Peli &p);
+// The view picture, first copied out of the floor picture if the frames left the view there.
+QImage &NakymanKuva(Peli &p);
+// Paints the parts alue (view coordinates) of the view with maalari: from the view picture, or
+// straight from the floor picture while the view lies there. Changes nothing.
+void MaalaaNakyma(const Peli &p, QPainter &maalari, const QRegion &alue);
 // Pupil hahmoi turns to face kuvai: its sprite and mask are loaded and kuva set.
 void VaihdaHahmoKuva(Peli &p, int hahmoi, int kuvai);
 // The player's sprite and mask for the facing suunta.

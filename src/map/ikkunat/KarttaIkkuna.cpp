@@ -63,13 +63,8 @@ void KarttaNakyma::paintEvent(QPaintEvent *e)
         piirraPaivaohjelma(maalari);
         return;
     }
-    const QImage &kuva = p.nakymakuvat.pKartta;
-    if (kuva.isNull())
-        maalari.fillRect(rect(), Qt::white);
-    else
-        // Only the parts asked for: a frame usually changes a few figures' boxes.
-        for (const QRect &r : e->region())
-            maalari.drawImage(r, kuva, r);
+    // Only the parts asked for: a frame usually changes a few figures' boxes.
+    MaalaaNakyma(p, maalari, e->region());
     // The player's own pause (F3) shows on the map, so nothing standing still looks broken.
     if (p.tauot.pitaa(Taukosyy::Pelaaja)) {
         const QString teksti = QStringLiteral("Peli pysäytetty – F3 jatkaa");
@@ -216,14 +211,35 @@ KarttaIkkuna::KarttaIkkuna(Peli &p, Kulku *kulku, QWidget *parent)
 
     p.nakymakuvat.nakymaMuuttui = [this] { nakymaMuuttui(); };
 
-    // Labels and panels follow the state between frames too (pause, the day's programme).
+    // Labels and panels follow the state between frames too (pause, the day's programme): on
+    // their own timer while no frames run, after every fourth wake of the frames while they do.
     paivitys_ = p.aikataulu.uusiAjastin([this] { paivita(); });
+    if (kulku_) {
+        kulku_->kehystenJalkeen = [this] {
+            if (++herataykset_ % 4 == 0)
+                paivita();
+        };
+        kulku_->kehyksetAlkoivatTaiLoppuivat = [this] { ajastaPaivitys(); };
+    }
     paivita();
 }
 
 KarttaIkkuna::~KarttaIkkuna()
 {
     p.nakymakuvat.nakymaMuuttui = nullptr;
+    if (kulku_) {
+        kulku_->kehystenJalkeen = nullptr;
+        kulku_->kehyksetAlkoivatTaiLoppuivat = nullptr;
+    }
+}
+
+void KarttaIkkuna::ajastaPaivitys()
+{
+    const bool omaAjastin = isVisible() && !(kulku_ && kulku_->kehyksetKaynnissa());
+    if (!omaAjastin)
+        paivitys_->pysayta();
+    else if (!paivitys_->kaynnissa())
+        paivitys_->kaynnista(PaivitysMs);
 }
 
 QRect KarttaIkkuna::alapaneelinAlue() const
@@ -451,7 +467,7 @@ void KarttaIkkuna::showEvent(QShowEvent *e)
             kehysKytketty_ = true;
         }
     }
-    paivitys_->kaynnista(50);
+    ajastaPaivitys();
     paivita();
     pKartta->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(e);

@@ -93,6 +93,8 @@ private:
     void paikanToiminto();
     void nakymaMuuttui();
     void aktivoitu();
+    // The window's own refresh runs while it is shown and no frames run.
+    void ajastaPaivitys();
 
     Peli &p;
     Kulku *kulku_;
@@ -105,6 +107,8 @@ private:
     QPushButton *cPaikka = nullptr;
     QLabel *lFR = nullptr;
     std::unique_ptr<Ajastin> paivitys_;
+    static constexpr int PaivitysMs = 50;
+    int herataykset_ = 0;
     bool ohjelmaNakyvissa_ = false;
     bool kehysKytketty_ = false;
 };
