@@ -1,6 +1,8 @@
 // The map window: walking and floors, drawing the view, the mouse on the map, the window's
 // keys and panels, and the floor plan.
 #include "core/Peli.h"
+#include "core/Tauot.h"
+#include "kulku/Kulku.h"
 #include "map/Hahmokuvat.h"
 #include "map/Hiiri.h"
 #include "map/Kavely.h"
@@ -556,6 +558,38 @@ TEST_F(Kartta, VetaminenSiirtaaNakymaaJaPysyyKuvanSisalla)
 }
 
 // --- The window
+
+TEST_F(Kartta, IkkunaPaivittyyKehystenMukanaJaOmallaAjastimellaVainIlmanNiita)
+{
+    LataaKarttaIkkuna(p);
+    Kulku kulku(p);
+    KarttaIkkuna ikkuna(p, &kulku);
+    ikkuna.show();
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    kulku.nappainVapautettu();
+    ASSERT_TRUE(kulku.kehyksetKaynnissa());
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "clock, pupils, wipe, frames: the window has no timer of its own";
+    // Between two clock ticks a caption changes: the frames bring it to the window.
+    t.aikataulu.etene(1);
+    p.karttarivi.kerros = QStringLiteral("Kerros 9");
+    t.aikataulu.etene(60);
+    EXPECT_EQ(ikkuna.kerrospaneeli()->title(), QStringLiteral("Kerros 9"));
+
+    // Paused, no frames run: the window's own timer keeps it up to date.
+    PidaTauko(p, Taukosyy::Pelaaja);
+    EXPECT_FALSE(kulku.kehyksetKaynnissa());
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 1);
+    p.karttarivi.oppilaat = QStringLiteral("käytävällä: 99");
+    t.aikataulu.etene(50);
+    EXPECT_EQ(ikkuna.oppilaslaskuri()->text(), QStringLiteral("käytävällä: 99"));
+
+    VapautaTauko(p, Taukosyy::Pelaaja);
+    EXPECT_TRUE(kulku.kehyksetKaynnissa());
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 4);
+    ikkuna.hide();
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "hidden, the window does not wake at all";
+}
 
 TEST_F(Kartta, IkkunaNuolinappaimetJaPaikkapaneeli)
 {

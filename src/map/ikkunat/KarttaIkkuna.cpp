@@ -269,7 +269,9 @@ void KarttaIkkuna::nakymaMuuttui()
         pKartta->update();
     else
         pKartta->update(alue);
-    paivita();
+    // The labels follow on the window's own timer, or after the frames' wakes while they run.
+    if (!kulku_ || !kulku_->kehyksetKaynnissa())
+        paivita();
 }
 
 void KarttaIkkuna::paivita()
