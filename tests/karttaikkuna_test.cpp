@@ -569,7 +569,7 @@ TEST_F(Kartta, IkkunaPaivittyyKehystenMukanaJaOmallaAjastimellaVainIlmanNiita)
     kulku.nappainPainettu(32);
     kulku.nappainVapautettu();
     ASSERT_TRUE(kulku.kehyksetKaynnissa());
-    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "clock, pupils, wipe, frames: the window has no timer of its own";
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3) << "clock, wipe, frames: the window has no timer of its own";
     // Between two clock ticks a caption changes: the frames bring it to the window.
     t.aikataulu.etene(1);
     p.karttarivi.kerros = QStringLiteral("Kerros 9");
@@ -586,9 +586,9 @@ TEST_F(Kartta, IkkunaPaivittyyKehystenMukanaJaOmallaAjastimellaVainIlmanNiita)
 
     VapautaTauko(p, Taukosyy::Pelaaja);
     EXPECT_TRUE(kulku.kehyksetKaynnissa());
-    EXPECT_EQ(t.aikataulu.aktiivisia(), 4);
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3);
     ikkuna.hide();
-    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "hidden, the window does not wake at all";
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3) << "hidden, the window does not wake at all";
 }
 
 TEST_F(Kartta, IkkunaNuolinappaimetJaPaikkapaneeli)

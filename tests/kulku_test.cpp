@@ -416,7 +416,7 @@ TEST_F(KulkuTesti, TilarivinTekstit)
 TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
 {
     uusiPeliKaynnissa();
-    EXPECT_EQ(t.aikataulu.aktiivisia(), 4) << "clock, pupils, wipe, frames";
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3) << "clock, wipe, frames (the pupils step on the frames' wakes)";
     int askelia = 0;
     p.laskeLiikeRadat = [&] { ++askelia; };
 
@@ -434,7 +434,7 @@ TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
     EXPECT_TRUE(p.Paivitys);
     EXPECT_TRUE(t.nakyma.menut);
     EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("pysaytys 0")));
-    EXPECT_EQ(t.aikataulu.aktiivisia(), 4);
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3);
     t.aikataulu.etene(5000);
     EXPECT_EQ(std::llround((p.aika - seis) * Aika::SekuntejaPaivassa), 20);
     EXPECT_EQ(askelia, 5000 / 60);
@@ -444,6 +444,21 @@ TEST_F(KulkuTesti, PysaytysPysayttaaKellonJaAjastimet)
     p.pelinopeus = 2;
     t.aikataulu.etene(600);
     EXPECT_EQ(askelia, 20);
+
+    // Without frames (nothing on the map to draw) the pupils' own timer takes over, at the
+    // same pace; with the frames back it gives way again.
+    p.pelinopeus = 1;
+    kulku.kehyksetKayttoon(false);
+    EXPECT_FALSE(kulku.kehyksetKaynnissa());
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 2) << "clock, pupils";
+    askelia = 0;
+    t.aikataulu.etene(600);
+    EXPECT_EQ(askelia, 10);
+    kulku.kehyksetKayttoon(true);
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 3);
+    askelia = 0;
+    t.aikataulu.etene(6000);
+    EXPECT_EQ(askelia, 100);
 }
 
 TEST_F(KulkuTesti, EteenKerissaMinuuttiin55)

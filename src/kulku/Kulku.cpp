@@ -105,6 +105,7 @@ void Kulku::taukoMuuttui()
     const bool kay = !p.tauot.seis();
     if (kay && !kello_->kaynnissa()) {
         kello_->kaynnista(KelloVali);
+        // While frames run the pupils step on the frames' wakes (paivitaKehykset).
         liike_->kaynnista(LiikeVali);
         // Without frames nothing is drawn that the wipe would take away.
         if (kehyksetKaytossa_)
@@ -300,12 +301,21 @@ void Kulku::paivitaKehykset()
     if (tarvitaan && !kehykset_->kaynnissa()) {
         edellinenNs_ = p.aikataulu.nytNs();
         kertyma_ = 0;
+        liikeKertyma_ = 0;
         kehykset_->kaynnista(HeratysMs);
     } else if (!tarvitaan && kehykset_->kaynnissa()) {
         kehykset_->pysayta();
     } else {
+        if (tarvitaan && liike_->kaynnissa())
+            liike_->pysayta();
         return;
     }
+    // The pupils' 60 ms steps ride on the frames' wakes while frames run: one timer less
+    // waking the program.
+    if (tarvitaan)
+        liike_->pysayta();
+    else if (!p.tauot.seis() && !liike_->kaynnissa())
+        liike_->kaynnista(LiikeVali);
     if (kehyksetAlkoivatTaiLoppuivat)
         kehyksetAlkoivatTaiLoppuivat();
 }
@@ -314,7 +324,15 @@ void Kulku::herataKehykset()
 {
     const std::int64_t nyt = p.aikataulu.nytNs();
     kertyma_ += nyt - edellinenNs_;
+    liikeKertyma_ += nyt - edellinenNs_;
     edellinenNs_ = nyt;
+    // The pupils first, as their own timer would have fired before this wake.
+    for (int k = 0; liikeKertyma_ >= LiikeNs && k < EnintaanLiikkeita; ++k) {
+        liikeKertyma_ -= LiikeNs;
+        Timer1_Timer();
+    }
+    if (liikeKertyma_ >= LiikeNs)
+        liikeKertyma_ %= LiikeNs;
     int n = 0;
     while (kertyma_ >= KehysNs && n < EnintaanKehyksia) {
         kertyma_ -= KehysNs;

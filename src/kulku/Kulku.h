@@ -31,6 +31,9 @@ public:
     static constexpr std::int64_t KehysNs = 12'500'000;
     static constexpr int HeratysMs = 12;
     static constexpr int EnintaanKehyksia = 4;
+    // The pupils step every 60 ms: on their own timer, or on the frames' wakes while they run.
+    static constexpr std::int64_t LiikeNs = 60'000'000;
+    static constexpr int EnintaanLiikkeita = 2;
 
     explicit Kulku(Peli &p);
     ~Kulku() override;
@@ -103,6 +106,7 @@ private:
     bool hahmojenAlkuOtettu_ = false;
     std::int64_t edellinenNs_ = 0;
     std::int64_t kertyma_ = 0;
+    std::int64_t liikeKertyma_ = 0;
     // The day's programme interrupted a clock tick; the rest of it runs after the space key.
     bool tikkiKesken_ = false;
     // Ticks run in the present fast-forward batch of 18; -1 when not fast-forwarding.
