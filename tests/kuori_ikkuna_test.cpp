@@ -558,13 +558,38 @@ TEST_F(Kuori, KelloPiirtaaOsoittimetAjanMukaan)
     };
     // At 3.00 the minute hand points up and the hour hand right; nothing points down.
     p.aika = Aika::hms(3, 0, 0);
+    paa.paivitaTilarivi();
     EXPECT_TRUE(tumma(0, c / 1.5));
     EXPECT_TRUE(tumma(M_PI / 2, c / 1.5));
     EXPECT_FALSE(tumma(M_PI, c / 1.5));
     // At 6.30 both point down.
     p.aika = Aika::hms(6, 30, 0);
+    paa.paivitaTilarivi();
     EXPECT_FALSE(tumma(0, c / 1.5));
     EXPECT_TRUE(tumma(M_PI, c / 1.5));
+
+    // A tick later the hands have not moved by a pixel: the face is not painted again.
+    struct Maalaukset : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } maalaukset;
+    paa.show();
+    QCoreApplication::processEvents();
+    pKello->installEventFilter(&maalaukset);
+    p.aika = Aika::hms(6, 30, 1);
+    paa.paivitaTilarivi();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(maalaukset.n, 0);
+    p.aika = Aika::hms(6, 33, 0);
+    paa.paivitaTilarivi();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(maalaukset.n, 1);
+    pKello->removeEventFilter(&maalaukset);
 }
 
 TEST_F(Kuori, LatausnauhaNayttaaEdistymisen)

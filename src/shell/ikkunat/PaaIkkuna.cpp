@@ -52,16 +52,31 @@ public:
         setFixedSize(33, 33);
     }
 
-protected:
-    void paintEvent(QPaintEvent *) override
+    // The face for the present time; repainted only when a hand moved by a pixel (a tick moves
+    // the minute hand by a fraction of a degree).
+    void paivita()
     {
         QImage kello(size(), QImage::Format_RGB32);
         PiirraKello(kello, p_.aika);
-        QPainter(this).drawImage(0, 0, kello);
+        if (kello == kuva_)
+            return;
+        kuva_ = std::move(kello);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (kuva_.size() != size()) {
+            kuva_ = QImage(size(), QImage::Format_RGB32);
+            PiirraKello(kuva_, p_.aika);
+        }
+        QPainter(this).drawImage(0, 0, kuva_);
     }
 
 private:
     Peli &p_;
+    QImage kuva_;
 };
 
 // The status strip's icons when the picture resources are missing: a mug (201 red, 202 grey),
@@ -797,7 +812,7 @@ void PaaIkkuna::paivitaTilarivi()
 {
     const Tilarivi &t = p_.tilarivi;
     pTausta->setVisible(t.nakyvissa);
-    pKello->update();
+    static_cast<KelloKuva *>(pKello)->paivita();
     pKello->setVisible(t.kelloNakyvissa);
     lKello->setVisible(t.kelloNakyvissa);
     lKello->setText(t.kello);
