@@ -390,6 +390,40 @@ TEST(Kartat, PuuttuvaKuvaRaportoidaanJaAvaimetJaavatNolliksi)
                  AjoVirhe);
 }
 
+// The start may leave the colour keys for after the window shows: a game loading its floors
+// before that reads them first, once; a missing picture gets its message then.
+TEST(Kartat, JatetytAvaimetLuetaanEnnenEnsimmaistaKerrosta)
+{
+    for (bool puuttuu : {false, true}) {
+        SCOPED_TRACE(puuttuu);
+        TestiPeli tp;
+        Peli &p = *tp;
+        const QString kansio = puuttuu ? tp.kansio.path() : datakansio();
+        int luettu = 0;
+        p.karttakuvat.lueAvaimetEnsin = [&] {
+            ++luettu;
+            EXPECT_TRUE(p.karttakuvat.pohja[1].isNull()) << "before the floor";
+            LueAvainvarit(p, kansio);
+        };
+        const QString k1 = QDir(kansio).filePath(QStringLiteral("kartta1.gif"));
+        if (puuttuu) {
+            EXPECT_THROW(LataaKerroskuva(p, 1, k1), AjoVirhe);
+            ASSERT_EQ(tp.dialogit.naytetyt.size(), 2u);
+            EXPECT_TRUE(tp.dialogit.naytetyt[0].teksti.contains(QStringLiteral("kartta1.gif")));
+            EXPECT_EQ(p.VaaleanSininen, 0u);
+        } else {
+            LataaKerroskuva(p, 1, k1);
+            EXPECT_TRUE(tp.dialogit.naytetyt.empty());
+            EXPECT_EQ(p.VaaleanSininen, QImage(k1).pixel(135, 135));
+            EXPECT_NE(p.VaaleanSininen2, 0u);
+        }
+        EXPECT_EQ(luettu, 1);
+        EXPECT_FALSE(p.karttakuvat.lueAvaimetEnsin);
+        EXPECT_ANY_THROW(LataaKerroskuva(p, 2, QDir(tp.kansio.path()).filePath(QStringLiteral("ei.gif"))));
+        EXPECT_EQ(luettu, 1) << "only once";
+    }
+}
+
 // A floor of few colours is kept indexed, one of more than 256 in 32 bits; either way the
 // live picture is the file's and a wipe brings every pixel back.
 TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)

@@ -720,6 +720,22 @@ TEST(Variliuku, VenytysOnPikselilleenQtnPehmeaSkaalaus)
     EXPECT_TRUE(venytettyAlue(satunnainen(8, 8, QImage::Format_RGB32), QSize(4, 16), QRect(0, 0, 4, 4)).isNull());
 }
 
+// The start's deferred work runs once, after the area's first paint.
+TEST(Variliuku, TehtavaEnsimmaisenMaalauksenJalkeen)
+{
+    sovellus();
+    TaustaAlue alue;
+    int kertoja = 0;
+    alue.ensiMaalauksenJalkeen([&] { ++kertoja; });
+    alue.resize(200, 100);
+    alue.show();
+    EXPECT_EQ(kertoja, 0) << "not before the window is painted";
+    QTRY_COMPARE(kertoja, 1);
+    alue.viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kertoja, 1);
+}
+
 // On screen: the area behind the windows is the 1600 x 1000 gradient tiled from its corner, and
 // the plain colour again when the setting is turned off.
 TEST_F(Kuori, VariliukuTaustallaOnVenytettyBittikartta)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <map>
 
 struct Karttakuvat
@@ -28,4 +29,7 @@ struct Karttakuvat
         QImage kuva;
     };
     std::map<QString, Luettu> luetut;
+    // The start may leave the colour keys to be read after the window first shows; until then
+    // this reads them, and the first floor loaded (a game being set up) runs it before itself.
+    std::function<void()> lueAvaimetEnsin;
 };

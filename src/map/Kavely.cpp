@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 // The step tests run for every pixel the player walks, several times a frame: they read
 // pixels straight from the scan lines and need no error guard, as no index can leave its
@@ -113,15 +114,24 @@ QImage talteen(const QImage &kuva)
     for (int y = 0; y < rgb.height(); ++y) {
         const auto *rivi = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         uchar *kohde = tulos.scanLine(y);
+        // Runs of one colour are common: the table is searched only when the colour changes.
+        QRgb edellinen = 0;
+        uchar indeksi = 0;
+        bool alussa = true;
         for (int x = 0; x < rgb.width(); ++x) {
-            auto it = indeksit.constFind(rivi[x]);
-            if (it == indeksit.constEnd()) {
-                if (taulu.size() == 256)
-                    return rgb; // more colours than an index holds
-                it = indeksit.insert(rivi[x], uchar(taulu.size()));
-                taulu.append(rivi[x]);
+            if (alussa || rivi[x] != edellinen) {
+                alussa = false;
+                edellinen = rivi[x];
+                auto it = indeksit.constFind(edellinen);
+                if (it == indeksit.constEnd()) {
+                    if (taulu.size() == 256)
+                        return rgb; // more colours than an index holds
+                    it = indeksit.insert(edellinen, uchar(taulu.size()));
+                    taulu.append(edellinen);
+                }
+                indeksi = *it;
             }
-            kohde[x] = *it;
+            kohde[x] = indeksi;
         }
     }
     tulos.setColorTable(taulu);
@@ -176,6 +186,9 @@ void LueAvainvarit(Peli &p, const QString &kansio)
 
 void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
 {
+    // The colour keys come first if the start left them for later.
+    if (auto lue = std::exchange(p.karttakuvat.lueAvaimetEnsin, nullptr))
+        lue();
     const QImage kuva = lueKerroskuva(p, tiedosto);
     if (kuva.isNull())
         throw AjoVirhe(

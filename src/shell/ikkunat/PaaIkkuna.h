@@ -46,7 +46,7 @@ public:
     QMdiSubWindow *lisaaIkkuna(QWidget *ikkuna, bool kiintea = true) override;
     void naytaIkkuna(QWidget *ikkuna) override;
     void aktivoi() override { activateWindow(); }
-    QMdiArea *alue() const { return alue_; }
+    TaustaAlue *alue() const { return alue_; }
 
     // The load handler's part: game menus off, the start menu centred and shown.
     void naytaAlkuvalikko();

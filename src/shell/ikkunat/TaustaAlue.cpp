@@ -2,8 +2,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcAlku, "tolvakko.alku", QtWarningMsg)
@@ -50,6 +52,9 @@ void TaustaAlue::paintEvent(QPaintEvent *e)
         maalattu_ = true;
         qCInfo(lcAlku, "ensimmäinen maalaus, prosessoriaikaa %.0f ms",
                1000.0 * double(std::clock()) / CLOCKS_PER_SEC);
+        // The painted picture goes to the screen when this returns; the task waits for that.
+        if (ensiMaalauksenJalkeen_)
+            QTimer::singleShot(0, this, std::exchange(ensiMaalauksenJalkeen_, nullptr));
     }
 }
 
@@ -99,24 +104,26 @@ QImage venytettyAlue(const QImage &lahde, QSize koko, const QRect &alue)
     if (kuva.isNull())
         return {};
     auto jaannos = [](int a, int b) { return ((a % b) + b) % b; };
+    // Down first, then across (the order decides the rounding): each target row mixes its two
+    // source rows once, then reads across that mixed row.
+    std::vector<quint32> pysty(std::size_t(l.width()));
     for (int ty = 0; ty < alue.height(); ++ty) {
         const auto y = std::size_t(jaannos(alue.top() + ty, koko.height()));
         const int sy = ay.indeksi[y], wy = ay.paino[y];
         const auto *yla = reinterpret_cast<const quint32 *>(l.constScanLine(sy));
-        const auto *ala = wy > 0 ? reinterpret_cast<const quint32 *>(l.constScanLine(sy + 1)) : yla;
+        if (wy > 0) {
+            const auto *ala = reinterpret_cast<const quint32 *>(l.constScanLine(sy + 1));
+            for (int sx = 0; sx < l.width(); ++sx)
+                pysty[std::size_t(sx)] = sekoita(yla[sx], ala[sx], wy);
+        } else {
+            std::copy_n(yla, l.width(), pysty.begin());
+        }
         auto *kohde = reinterpret_cast<quint32 *>(kuva.scanLine(ty));
         int x = jaannos(alue.left(), koko.width());
         for (int tx = 0; tx < alue.width(); ++tx) {
-            const int sx = ax.indeksi[std::size_t(x)], wx = ax.paino[std::size_t(x)];
-            quint32 c;
-            if (wx > 0) {
-                // Between four pixels: down first, then across (the order changes the rounding).
-                c = wy > 0 ? sekoita(sekoita(yla[sx], ala[sx], wy), sekoita(yla[sx + 1], ala[sx + 1], wy), wx)
-                           : sekoita(yla[sx], yla[sx + 1], wx);
-            } else {
-                c = wy > 0 ? sekoita(yla[sx], ala[sx], wy) : yla[sx];
-            }
-            kohde[tx] = c;
+            const auto sx = std::size_t(ax.indeksi[std::size_t(x)]);
+            const int wx = ax.paino[std::size_t(x)];
+            kohde[tx] = wx > 0 ? sekoita(pysty[sx], pysty[sx + 1], wx) : pysty[sx];
             if (++x == koko.width())
                 x = 0;
         }

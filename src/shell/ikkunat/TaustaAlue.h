@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMdiArea>
+#include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAlku)
 
@@ -23,6 +24,8 @@ public:
     // The gradient: `lahde` smooth-scaled to `koko` and tiled from the top-left corner.
     void asetaLiuku(const QImage &lahde, QSize koko);
     bool naytetaankoLiuku() const { return !lahde_.isNull(); }
+    // Runs `tehtava` once, as soon as the first paint of the area has reached the screen.
+    void ensiMaalauksenJalkeen(std::function<void()> tehtava) { ensiMaalauksenJalkeen_ = std::move(tehtava); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -31,6 +34,7 @@ private:
     QImage lahde_;
     QSize koko_;
     bool maalattu_ = false;
+    std::function<void()> ensiMaalauksenJalkeen_;
 };
 
 // The pixels of `lahde` smooth-scaled (Qt::SmoothTransformation) to `koko` and tiled over the
