@@ -32,10 +32,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -70,7 +72,14 @@ int main(int argc, char **argv)
     // Bits per pixel: a true-colour screen of depth 24 keeps its pixels in 32 bits.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         peli.varisyvyys = ruutu->depth() >= 24 ? 32 : ruutu->depth();
-    LueAvainvarit(peli, peli.ohjelmakansio);
+    // The floors' colour keys: read once the window has first been painted (decoding both
+    // floor pictures would hold up the first picture on the screen), and in any case before a
+    // game loads its floors. A missing picture's message comes as soon as the window shows.
+    peli.karttakuvat.lueAvaimetEnsin = [&peli] { LueAvainvarit(peli, peli.ohjelmakansio); };
+    auto lueAvaimet = [&peli] {
+        if (auto lue = std::exchange(peli.karttakuvat.lueAvaimetEnsin, nullptr))
+            lue();
+    };
     LataaKarttaIkkuna(peli);
 
     // --- The main window; the rules reach the windows through it.
@@ -140,15 +149,19 @@ int main(int argc, char **argv)
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());
+    paa.alue()->ensiMaalauksenJalkeen(lueAvaimet);
     paa.showMaximized();
     paa.activateWindow();
     paa.naytaAlkuvalikko();
+    // A window that is never painted (hidden, on no screen) does not hold them up for long.
+    QTimer::singleShot(1000, &app, lueAvaimet);
     // A start-up check (the package test): once the start menu is up, tell where the files
     // were found and whether the floors' colours could be read from them, then end.
     if (qEnvironmentVariableIsSet("TOLVAKKO_KAYNNISTYSKOE"))
         QMetaObject::invokeMethod(
             &app,
             [&] {
+                lueAvaimet();
                 std::printf("alkuvalikko %s\nkansio %s\nkerrosvarit %s\nohje %s\n",
                             paa.alkuvalikko() && paa.alkuvalikko()->isVisible() ? "auki" : "kiinni",
                             qPrintable(peli.ohjelmakansio), peli.VaaleanSininen != 0 ? "luettu" : "puuttuu",

@@ -114,6 +114,32 @@ const QString MusaAlias = QStringLiteral("musa");
 
 } // namespace
 
+// FluidSynth is opened only when a piece first plays with a sound font (this runs first in
+// its program, so nothing has opened it before).
+TEST(MidiSoitin, FluidSynthAvataanVastaEnsimmaisellaSoitolla)
+{
+    auto ladattu = [] {
+        QFile kartat(QStringLiteral("/proc/self/maps"));
+        return kartat.open(QIODevice::ReadOnly) && kartat.readAll().contains("libfluidsynth");
+    };
+    if (ladattu())
+        GTEST_SKIP() << "FluidSynth already loaded in this run";
+    {
+        MidiSoitinFs ilman(QStringLiteral("/ei/ole/aanifontti.sf2"));
+        ilman.avaaData(MusaAlias, neljaNeljannesta());
+        ilman.soita(MusaAlias);
+        renderoiMs(ilman, 100);
+        EXPECT_EQ(ilman.kohta(MusaAlias), 100);
+    }
+    MidiSoitinFs m;
+    m.avaaData(MusaAlias, neljaNeljannesta());
+    EXPECT_FALSE(ladattu()) << "not for a silent piece nor for opening one";
+    ASSERT_TRUE(QFile::exists(MidiSoitinFs::oletusAanifontti())) << "timgm6mb-soundfont puuttuu";
+    m.soita(MusaAlias);
+    EXPECT_TRUE(ladattu());
+    EXPECT_GT(renderoiMs(m, 500), 100);
+}
+
 TEST(MidiSoitin, PituusTiedostonTempoista)
 {
     // Running status, a second track longer than the first, a tempo change inside a track.

@@ -390,6 +390,74 @@ TEST(Kartat, PuuttuvaKuvaRaportoidaanJaAvaimetJaavatNolliksi)
                  AjoVirhe);
 }
 
+// The start may leave the colour keys for after the window shows: a game loading its floors
+// before that reads them first, once; a missing picture gets its message then.
+TEST(Kartat, JatetytAvaimetLuetaanEnnenEnsimmaistaKerrosta)
+{
+    for (bool puuttuu : {false, true}) {
+        SCOPED_TRACE(puuttuu);
+        TestiPeli tp;
+        Peli &p = *tp;
+        const QString kansio = puuttuu ? tp.kansio.path() : datakansio();
+        int luettu = 0;
+        p.karttakuvat.lueAvaimetEnsin = [&] {
+            ++luettu;
+            EXPECT_TRUE(p.karttakuvat.pohja[1].isNull()) << "before the floor";
+            LueAvainvarit(p, kansio);
+        };
+        const QString k1 = QDir(kansio).filePath(QStringLiteral("kartta1.gif"));
+        if (puuttuu) {
+            EXPECT_THROW(LataaKerroskuva(p, 1, k1), AjoVirhe);
+            ASSERT_EQ(tp.dialogit.naytetyt.size(), 2u);
+            EXPECT_TRUE(tp.dialogit.naytetyt[0].teksti.contains(QStringLiteral("kartta1.gif")));
+            EXPECT_EQ(p.VaaleanSininen, 0u);
+        } else {
+            LataaKerroskuva(p, 1, k1);
+            EXPECT_TRUE(tp.dialogit.naytetyt.empty());
+            EXPECT_EQ(p.VaaleanSininen, QImage(k1).pixel(135, 135));
+            EXPECT_NE(p.VaaleanSininen2, 0u);
+        }
+        EXPECT_EQ(luettu, 1);
+        EXPECT_FALSE(p.karttakuvat.lueAvaimetEnsin);
+        EXPECT_ANY_THROW(LataaKerroskuva(p, 2, QDir(tp.kansio.path()).filePath(QStringLiteral("ei.gif"))));
+        EXPECT_EQ(luettu, 1) << "only once";
+    }
+}
+
+// A floor of few colours is kept indexed, one of more than 256 in 32 bits; either way the
+// live picture is the file's and a wipe brings every pixel back.
+TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
+{
+    TestiPeli tp;
+    Peli &p = *tp;
+    struct Tapaus
+    {
+        int kerros, varit;
+        QImage::Format muoto;
+    };
+    for (const Tapaus t : {Tapaus{1, 16, QImage::Format_Indexed8}, Tapaus{2, 256, QImage::Format_Indexed8},
+                           Tapaus{1, 300, QImage::Format_RGB32}}) {
+        SCOPED_TRACE(t.varit);
+        QImage kuva(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = 0; x < kuva.width(); ++x)
+            {
+                const int v = (x + 40 * y) % t.varit;
+                kuva.setPixel(x, y, qRgb(v % 256, v / 256, 200));
+            }
+        const QString tiedosto = QDir(tp.kansio.path()).filePath(QStringLiteral("kerros%1.png").arg(t.varit));
+        ASSERT_TRUE(kuva.save(tiedosto));
+        LataaKerroskuva(p, t.kerros, tiedosto);
+        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].format(), t.muoto);
+        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].convertToFormat(QImage::Format_RGB32), kuva);
+        QImage &kartta = p.karttakuvat.pKarttaT[t.kerros];
+        EXPECT_EQ(kartta, kuva);
+        kartta.fill(qRgb(1, 2, 3));
+        PalautaKerros(p, t.kerros);
+        EXPECT_EQ(kartta, kuva);
+    }
+}
+
 // The real school: both floors loaded, the keys read, the places and the player's figure.
 class Koulu : public testing::Test
 {
@@ -447,6 +515,43 @@ protected:
     std::array<int, 3> leveys{}, korkeus{};
     std::array<std::vector<int>, 3> summat;
 };
+
+// The floors as loaded are kept indexed: every reader of them (the colour keys, the pupils'
+// floor tests, the saved game's checks) and every clearing must see exactly the 32-bit picture.
+TEST_F(Koulu, IndeksoidutKerroksetOvatPikselilleenKuvatiedostot)
+{
+    Peli &p = *tp;
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const QImage tiedosto = QImage(QDir(datakansio()).filePath(QStringLiteral("kartta%1.gif").arg(k)))
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage &pohja = p.karttakuvat.pohja[k];
+        QImage &kartta = p.karttakuvat.pKarttaT[k];
+        EXPECT_EQ(pohja.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(kartta.format(), QImage::Format_RGB32);
+        EXPECT_EQ(kartta, tiedosto);
+        int eri = 0;
+        for (int y = 0; y < pohja.height(); ++y)
+            for (int x = 0; x < pohja.width(); ++x)
+                eri += pohja.pixel(x, y) != tiedosto.pixel(x, y);
+        EXPECT_EQ(eri, 0) << "pixel() of the indexed floor";
+        // Figures and scribbles everywhere, then the wipe.
+        for (int y = 0; y + 32 <= kartta.height(); y += 45)
+            for (int x = (y / 45) % 7; x + 32 <= kartta.width(); x += 37)
+                for (int r = 0; r < 32; ++r)
+                    for (int c = 0; c < 32; c += 3)
+                        kartta.setPixel(x + c, y + r, qRgb(x & 255, y & 255, (x * y) & 255));
+        ASSERT_NE(kartta, tiedosto);
+        PalautaKerros(p, k);
+        EXPECT_EQ(kartta, tiedosto) << "the wipe restores every pixel";
+    }
+    // The colour keys as the 32-bit pictures have them (the transparent black included).
+    const QImage k1 = QImage(QDir(datakansio()).filePath(QStringLiteral("kartta1.gif")))
+                          .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(p.VaaleanSininen, k1.pixel(135, 135));
+    EXPECT_EQ(p.TummanSininen, k1.pixel(96, 106));
+    EXPECT_EQ(p.TummanHarmaa, k1.pixel(300, 300));
+}
 
 TEST_F(Koulu, JokainenPaikkaOnPelaajanSaavutettavissa)
 {

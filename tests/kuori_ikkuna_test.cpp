@@ -13,6 +13,7 @@
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 #include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/TaustaAlue.h"
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -691,6 +693,101 @@ TEST_F(Kuori, KuusitoistaBittisellaRuudullaVariliukuEiMuutu)
     const QBrush ennen = paa.alue()->background();
     paa.paivitaTausta();
     EXPECT_EQ(paa.alue()->background(), ennen);
+}
+
+// The gradient is worked out where it is painted; it must be exactly Qt's smooth scaling,
+// tiled, whatever part of the plane is asked for.
+TEST(Variliuku, VenytysOnPikselilleenQtnPehmeaSkaalaus)
+{
+    sovellus();
+    std::mt19937 r(7);
+    auto satunnainen = [&](int w, int h, QImage::Format muoto) {
+        QImage k(w, h, muoto);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                k.setPixel(x, y, muoto == QImage::Format_RGB32 ? (r() | 0xff000000u) : qPremultiply(QRgb(r())));
+        return k;
+    };
+    struct Tapaus
+    {
+        const char *nimi;
+        QImage lahde;
+        QSize koko;
+    };
+    const Tapaus tapaukset[] = {
+        {"bitmap 101", bittikartta(101).toImage(), QSize(1600, 1000)},
+        {"uneven ratio", satunnainen(7, 5, QImage::Format_RGB32), QSize(23, 11)},
+        {"same height, alpha", satunnainen(13, 9, QImage::Format_ARGB32_Premultiplied), QSize(40, 9)},
+        {"same size", satunnainen(6, 4, QImage::Format_RGB32), QSize(6, 4)},
+        {"one pixel", satunnainen(1, 1, QImage::Format_RGB32), QSize(5, 3)},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_FALSE(t.lahde.isNull());
+        const QImage odotettu = t.lahde.scaled(t.koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage koko = venytettyAlue(t.lahde, t.koko, QRect(QPoint(0, 0), t.koko));
+        ASSERT_EQ(koko.size(), t.koko);
+        EXPECT_EQ(koko.convertToFormat(odotettu.format()), odotettu);
+        // A part reaching over the tile's edges on every side.
+        const QRect osa(-3, t.koko.height() - 2, t.koko.width() + 9, t.koko.height() + 5);
+        const QImage kuva = venytettyAlue(t.lahde, t.koko, osa);
+        ASSERT_EQ(kuva.size(), osa.size());
+        int eri = 0;
+        for (int y = 0; y < osa.height(); ++y)
+            for (int x = 0; x < osa.width(); ++x) {
+                const int ox = ((osa.left() + x) % t.koko.width() + t.koko.width()) % t.koko.width();
+                const int oy = ((osa.top() + y) % t.koko.height() + t.koko.height()) % t.koko.height();
+                eri += kuva.pixel(x, y) != odotettu.pixel(ox, oy);
+            }
+        EXPECT_EQ(eri, 0);
+    }
+    // Shrinking is not what it is for.
+    EXPECT_TRUE(venytettyAlue(satunnainen(8, 8, QImage::Format_RGB32), QSize(4, 16), QRect(0, 0, 4, 4)).isNull());
+}
+
+// The start's deferred work runs once, after the area's first paint.
+TEST(Variliuku, TehtavaEnsimmaisenMaalauksenJalkeen)
+{
+    sovellus();
+    TaustaAlue alue;
+    int kertoja = 0;
+    alue.ensiMaalauksenJalkeen([&] { ++kertoja; });
+    alue.resize(200, 100);
+    alue.show();
+    EXPECT_EQ(kertoja, 0) << "not before the window is painted";
+    QTRY_COMPARE(kertoja, 1);
+    alue.viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kertoja, 1);
+}
+
+// On screen: the area behind the windows is the 1600 x 1000 gradient tiled from its corner, and
+// the plain colour again when the setting is turned off.
+TEST_F(Kuori, VariliukuTaustallaOnVenytettyBittikartta)
+{
+    p.varisyvyys = 32;
+    p.onkonvt = true;
+    paa.resize(1700, 1100); // larger than one tile
+    paa.paivitaTausta();
+    QWidget *pinta = paa.alue()->viewport();
+    const QImage naytolla = pinta->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage liuku = bittikartta(101)
+                             .scaled(1600, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(naytolla.width(), 1600);
+    ASSERT_GT(naytolla.height(), 1000);
+    int eri = 0;
+    for (int y = 0; y < naytolla.height(); ++y)
+        for (int x = 0; x < naytolla.width(); ++x)
+            eri += naytolla.pixel(x, y) != liuku.pixel(x % 1600, y % 1000);
+    EXPECT_EQ(eri, 0);
+
+    p.onkonvt = false;
+    paa.paivitaTausta();
+    const QImage vari = pinta->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(vari.pixel(5, 5), qRgb(0x00, 0x00, 0x40));
+    EXPECT_EQ(vari.pixel(vari.width() - 1, vari.height() - 1), qRgb(0x00, 0x00, 0x40));
 }
 
 // --- The high-score list

@@ -5,6 +5,7 @@
 #include "activities/Piirtaminen.h"
 #include "activities/ikkunat/KoripalloIkkuna.h"
 #include "activities/ikkunat/PianoIkkuna.h"
+#include "activities/ikkunat/Tuntipeli.h"
 #include "activities/ikkunat/PiirtoIkkuna.h"
 #include "core/Aika.h"
 #include "core/Data.h"
@@ -149,6 +150,20 @@ TEST_F(Ikkunat, KoripallonTestissaTuloksetNakyvatJaPoisEi)
     EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
               QStringLiteral("Opettaja Kuovila on erittäin pettynyt tulokseesi."));
     EXPECT_FALSE(nakyvissa(w));
+}
+
+// The keyboard's picture waits until the piano is first shown, then is the resource's.
+TEST_F(Ikkunat, PianonKuvaLadataanVastaNaytettaessa)
+{
+    PianoIkkuna *w = ikkuna<PianoIkkuna>();
+    auto *kuva = w->findChild<QLabel *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(kuva);
+    EXPECT_TRUE(kuva->pixmap().isNull());
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    ASSERT_TRUE(nakyvissa(w));
+    const QImage odotettu = tuntipelinKuva(QStringLiteral("piano_nappaimisto")).toImage();
+    ASSERT_FALSE(odotettu.isNull());
+    EXPECT_EQ(kuva->pixmap().toImage(), odotettu);
 }
 
 TEST_F(Ikkunat, PianonFunktionappaimetSoivatEivatkaPysayta)

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 // The step tests run for every pixel the player walks, several times a frame: they read
 // pixels straight from the scan lines and need no error guard, as no index can leave its
@@ -97,7 +100,45 @@ bool paallekkain(int x1, int y1, int x2, int y2)
 } // namespace
 
 namespace {
-// The floor picture in 32-bit form, decoded once per file (and again when the file changed).
+// A floor picture as it is kept: one of at most 256 colours (the floors are GIFs) is stored
+// indexed, a quarter of the 32-bit size, with a table of exactly its own opaque colours, so
+// that pixel() gives what the 32-bit picture holds; any other picture is kept in RGB32.
+QImage talteen(const QImage &kuva)
+{
+    const QImage rgb = rgb32(kuva);
+    QHash<QRgb, uchar> indeksit;
+    QList<QRgb> taulu;
+    QImage tulos(rgb.size(), QImage::Format_Indexed8);
+    if (tulos.isNull())
+        return rgb;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *rivi = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *kohde = tulos.scanLine(y);
+        // Runs of one colour are common: the table is searched only when the colour changes.
+        QRgb edellinen = 0;
+        uchar indeksi = 0;
+        bool alussa = true;
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (alussa || rivi[x] != edellinen) {
+                alussa = false;
+                edellinen = rivi[x];
+                auto it = indeksit.constFind(edellinen);
+                if (it == indeksit.constEnd()) {
+                    if (taulu.size() == 256)
+                        return rgb; // more colours than an index holds
+                    it = indeksit.insert(edellinen, uchar(taulu.size()));
+                    taulu.append(edellinen);
+                }
+                indeksi = *it;
+            }
+            kohde[x] = indeksi;
+        }
+    }
+    tulos.setColorTable(taulu);
+    return tulos;
+}
+
+// The floor picture as kept, decoded once per file (and again when the file changed).
 QImage lueKerroskuva(Peli &p, const QString &tiedosto)
 {
     const QFileInfo tieto(tiedosto);
@@ -111,7 +152,7 @@ QImage lueKerroskuva(Peli &p, const QString &tiedosto)
     QImage kuva;
     if (!kuva.load(tiedosto))
         return {};
-    kuva = rgb32(kuva);
+    kuva = talteen(kuva);
     luetut[avain] = {tieto.lastModified(), tieto.size(), kuva};
     return kuva;
 }
@@ -145,13 +186,16 @@ void LueAvainvarit(Peli &p, const QString &kansio)
 
 void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
 {
+    // The colour keys come first if the start left them for later.
+    if (auto lue = std::exchange(p.karttakuvat.lueAvaimetEnsin, nullptr))
+        lue();
     const QImage kuva = lueKerroskuva(p, tiedosto);
     if (kuva.isNull())
         throw AjoVirhe(
             Virhenro::EiTiedostoa,
             QStringLiteral("Tiedostoa ei löydy: %1").arg(QDir::toNativeSeparators(tiedosto)).toStdString());
     p.karttakuvat.pohja[kerros] = kuva;
-    p.karttakuvat.pKarttaT[kerros] = kuva.copy();
+    p.karttakuvat.pKarttaT[kerros] = kuva.format() == QImage::Format_RGB32 ? kuva.copy() : rgb32(kuva);
 }
 
 void PalautaKerros(Peli &p, int kerros)
@@ -159,13 +203,32 @@ void PalautaKerros(Peli &p, int kerros)
     const QImage &pohja = p.karttakuvat.pohja[kerros];
     QImage &kartta = p.karttakuvat.pKarttaT[kerros];
     // Copy into the live picture's own pixels: no new picture for every clearing.
-    if (kartta.size() != pohja.size() || kartta.format() != pohja.format() || pohja.isNull()) {
-        kartta = pohja.copy();
+    if (pohja.isNull() || kartta.size() != pohja.size() || kartta.format() != QImage::Format_RGB32) {
+        kartta = pohja.format() == QImage::Format_RGB32 ? pohja.copy() : rgb32(pohja);
         return;
     }
-    const std::size_t tavuja = std::size_t(pohja.width()) * 4;
-    for (int y = 0; y < pohja.height(); ++y)
-        std::memcpy(kartta.scanLine(y), pohja.constScanLine(y), tavuja);
+    if (pohja.format() == QImage::Format_RGB32) {
+        const std::size_t tavuja = std::size_t(pohja.width()) * 4;
+        for (int y = 0; y < pohja.height(); ++y)
+            std::memcpy(kartta.scanLine(y), pohja.constScanLine(y), tavuja);
+        return;
+    }
+    if (pohja.format() != QImage::Format_Indexed8) {
+        kartta = rgb32(pohja);
+        return;
+    }
+    // An indexed floor (see talteen): each pixel through its colour table.
+    std::array<QRgb, 256> taulu;
+    taulu.fill(0xff000000u);
+    const QList<QRgb> varit = pohja.colorTable();
+    std::copy_n(varit.begin(), std::min<qsizetype>(varit.size(), 256), taulu.begin());
+    const int leveys = pohja.width();
+    for (int y = 0; y < pohja.height(); ++y) {
+        const uchar *lahde = pohja.constScanLine(y);
+        auto *kohde = reinterpret_cast<QRgb *>(kartta.scanLine(y));
+        for (int x = 0; x < leveys; ++x)
+            kohde[x] = taulu[lahde[x]];
+    }
 }
 
 void AsetaPelaajanSprite(Peli &p, const QImage &kuva)

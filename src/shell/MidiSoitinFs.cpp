@@ -1,8 +1,10 @@
 #include "shell/MidiSoitinFs.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <fluidsynth.h>
 #include <vector>
 
@@ -191,16 +193,60 @@ std::int64_t Tempokartta::tikki(double ms) const
     return j.tikki + std::int64_t(std::floor((ms - j.ms) / j.msTikilta + 1e-9));
 }
 
-void hiljennaLoki()
+// FluidSynth is loaded when music first needs it, not with the program: it brings some forty
+// shared libraries along, and a week may pass without a note. Without the library the pieces
+// keep time in silence, as without a sound font.
+#define FLUID_FUNKTIOT(X)                                                                          \
+    X(new_fluid_settings)                                                                          \
+    X(delete_fluid_settings)                                                                       \
+    X(fluid_settings_setnum)                                                                       \
+    X(fluid_settings_setstr)                                                                       \
+    X(fluid_settings_setint)                                                                       \
+    X(new_fluid_synth)                                                                             \
+    X(delete_fluid_synth)                                                                          \
+    X(fluid_synth_sfload)                                                                          \
+    X(fluid_synth_all_sounds_off)                                                                  \
+    X(fluid_synth_get_active_voice_count)                                                          \
+    X(fluid_synth_write_float)                                                                     \
+    X(new_fluid_player)                                                                            \
+    X(delete_fluid_player)                                                                         \
+    X(fluid_player_add_mem)                                                                        \
+    X(fluid_player_play)                                                                           \
+    X(fluid_player_seek)                                                                           \
+    X(fluid_player_stop)                                                                           \
+    X(fluid_set_log_function)
+
+struct Fluid
 {
-    // FluidSynth warns about every missing preset on standard error; the game has no use for it.
-    static const bool kerran = [] {
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-        return true;
+#define FLUID_JASEN(nimi) decltype(&::nimi) nimi = nullptr;
+    FLUID_FUNKTIOT(FLUID_JASEN)
+#undef FLUID_JASEN
+};
+
+// The library's functions, loaded once; null when the library or any function is missing.
+const Fluid *fluid()
+{
+    static const std::optional<Fluid> ladattu = []() -> std::optional<Fluid> {
+        QLibrary kirjasto(QStringLiteral("fluidsynth"), 3);
+        if (!kirjasto.load())
+            return std::nullopt;
+        Fluid f;
+        bool kaikki = true;
+#define FLUID_LATAA(nimi)                                                                          \
+    f.nimi = reinterpret_cast<decltype(f.nimi)>(kirjasto.resolve(#nimi));                          \
+    kaikki = kaikki && f.nimi;
+        FLUID_FUNKTIOT(FLUID_LATAA)
+#undef FLUID_LATAA
+        if (!kaikki)
+            return std::nullopt;
+        // FluidSynth warns about every missing preset on standard error; the game has no use
+        // for it.
+        f.fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        f.fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        f.fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+        return f;
     }();
-    (void)kerran;
+    return ladattu ? &*ladattu : nullptr;
 }
 
 constexpr int Lohko = 1024;
@@ -231,19 +277,19 @@ struct MidiSoitinFs::Kanava
 
     ~Kanava()
     {
+        // Anything made here was made through the library, which is loaded then.
         if (soitin)
-            delete_fluid_player(soitin);
+            fluid()->delete_fluid_player(soitin);
         if (synth)
-            delete_fluid_synth(synth);
+            fluid()->delete_fluid_synth(synth);
         if (asetukset)
-            delete_fluid_settings(asetukset);
+            fluid()->delete_fluid_settings(asetukset);
     }
 };
 
 MidiSoitinFs::MidiSoitinFs(const QString &aanifontti)
     : aanifontti_(aanifontti)
 {
-    hiljennaLoki();
 }
 
 MidiSoitinFs::~MidiSoitinFs() = default;
@@ -264,21 +310,24 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
     if (k.synthYritetty)
         return k.synth != nullptr;
     k.synthYritetty = true;
-    k.asetukset = new_fluid_settings();
-    if (!k.asetukset)
-        return false;
-    fluid_settings_setnum(k.asetukset, "synth.sample-rate", Taajuus);
-    fluid_settings_setstr(k.asetukset, "player.timing-source", "sample");
-    fluid_settings_setint(k.asetukset, "synth.cpu-cores", 1);
-    // Without a soundfont there is nothing to sound: no synth is made at all, so the
-    // output is exact silence while the pieces still keep time.
+    // Without a soundfont (or without FluidSynth) there is nothing to sound: no synth is made
+    // at all, so the output is exact silence while the pieces still keep time.
     if (aanifontti_.isEmpty() || !QFile::exists(aanifontti_))
         return false;
-    k.synth = new_fluid_synth(k.asetukset);
+    const Fluid *f = fluid();
+    if (!f)
+        return false;
+    k.asetukset = f->new_fluid_settings();
+    if (!k.asetukset)
+        return false;
+    f->fluid_settings_setnum(k.asetukset, "synth.sample-rate", Taajuus);
+    f->fluid_settings_setstr(k.asetukset, "player.timing-source", "sample");
+    f->fluid_settings_setint(k.asetukset, "synth.cpu-cores", 1);
+    k.synth = f->new_fluid_synth(k.asetukset);
     if (!k.synth)
         return false;
-    if (fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(k.synth);
+    if (f->fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1) == FLUID_FAILED) {
+        f->delete_fluid_synth(k.synth);
         k.synth = nullptr;
         return false;
     }
@@ -324,14 +373,15 @@ void MidiSoitinFs::soita(const QString &alias)
         return; // no synth: the piece keeps time in silence
     // A fresh player for every play: FluidSynth's own pause and resume depend on its state,
     // a seek on a new player does not.
-    k->soitin = new_fluid_player(k->synth);
+    const Fluid *f = fluid();
+    k->soitin = f->new_fluid_player(k->synth);
     if (!k->soitin)
         return;
-    fluid_player_add_mem(k->soitin, k->data.constData(), size_t(k->data.size()));
+    f->fluid_player_add_mem(k->soitin, k->data.constData(), size_t(k->data.size()));
     const std::int64_t tikki = k->kartta.tikki(double(k->alkuMs));
     if (tikki > 0)
-        fluid_player_seek(k->soitin, int(std::min<std::int64_t>(tikki, INT32_MAX)));
-    fluid_player_play(k->soitin);
+        f->fluid_player_seek(k->soitin, int(std::min<std::int64_t>(tikki, INT32_MAX)));
+    f->fluid_player_play(k->soitin);
 }
 
 void MidiSoitinFs::lopeta(Kanava &k, bool hiljenna)
@@ -340,12 +390,12 @@ void MidiSoitinFs::lopeta(Kanava &k, bool hiljenna)
     k.kehyksia = 0;
     k.soi = false;
     if (k.soitin) {
-        fluid_player_stop(k.soitin);
-        delete_fluid_player(k.soitin);
+        fluid()->fluid_player_stop(k.soitin);
+        fluid()->delete_fluid_player(k.soitin);
         k.soitin = nullptr;
     }
     if (hiljenna && k.synth)
-        fluid_synth_all_sounds_off(k.synth, -1);
+        fluid()->fluid_synth_all_sounds_off(k.synth, -1);
 }
 
 void MidiSoitinFs::pysayta(const QString &alias)
@@ -396,7 +446,7 @@ bool MidiSoitinFs::soiko(const QString &alias) const
 bool MidiSoitinFs::kuuluu() const
 {
     for (const auto &[nimi, k] : kanavat_)
-        if (k->soi || (k->synth && fluid_synth_get_active_voice_count(k->synth) > 0))
+        if (k->soi || (k->synth && fluid()->fluid_synth_get_active_voice_count(k->synth) > 0))
             return true;
     return false;
 }
@@ -409,10 +459,10 @@ void MidiSoitinFs::renderoi(int kehyksia, std::int16_t *puskuri)
         std::fill(summa.begin(), summa.begin() + 2 * n, 0.0f);
         for (auto &[nimi, k] : kanavat_) {
             const bool soi = k->soi;
-            if (k->synth && (soi || fluid_synth_get_active_voice_count(k->synth) > 0)) {
+            if (k->synth && (soi || fluid()->fluid_synth_get_active_voice_count(k->synth) > 0)) {
                 std::fill(vasen.begin(), vasen.begin() + n, 0.0f);
                 std::fill(oikea.begin(), oikea.begin() + n, 0.0f);
-                fluid_synth_write_float(k->synth, n, vasen.data(), 0, 1, oikea.data(), 0, 1);
+                fluid()->fluid_synth_write_float(k->synth, n, vasen.data(), 0, 1, oikea.data(), 0, 1);
                 for (int i = 0; i < n; ++i) {
                     summa[2 * i] += vasen[i];
                     summa[2 * i + 1] += oikea[i];

@@ -28,13 +28,6 @@ public:
     Kentta(const Koripallo &k, QWidget *isa)
         : QWidget(isa)
         , k_(k)
-        , sali_(tuntipelinKuva(QStringLiteral("koris_sali")))
-        , eetu_(tuntipelinKuva(QStringLiteral("koris_eetu")))
-        , heitto_(tuntipelinKuva(QStringLiteral("koris_eetu_heitto")))
-        , pallo_(tuntipelinKuva(QStringLiteral("koris_pallo")))
-        , keha_(tuntipelinKuva(QStringLiteral("koris_keha")))
-        , paaty_(tuntipelinKuva(QStringLiteral("koris_paaty")))
-        , verkko_(tuntipelinKuva(QStringLiteral("koris_verkko")))
     {
         setFixedSize(Kori::Leveys, Kori::Korkeus);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,6 +39,17 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         using namespace Kori;
+        // The pictures are loaded when the court is first painted, not with the program.
+        if (!ladattu_) {
+            ladattu_ = true;
+            sali_ = tuntipelinKuva(QStringLiteral("koris_sali"));
+            eetu_ = tuntipelinKuva(QStringLiteral("koris_eetu"));
+            heitto_ = tuntipelinKuva(QStringLiteral("koris_eetu_heitto"));
+            pallo_ = tuntipelinKuva(QStringLiteral("koris_pallo"));
+            keha_ = tuntipelinKuva(QStringLiteral("koris_keha"));
+            paaty_ = tuntipelinKuva(QStringLiteral("koris_paaty"));
+            verkko_ = tuntipelinKuva(QStringLiteral("koris_verkko"));
+        }
         const Korinakyma &n = k_.nakyma();
         QPainter m(this);
         if (sali_.isNull()) {
@@ -90,6 +94,7 @@ protected:
 private:
     const Koripallo &k_;
     QPixmap sali_, eetu_, heitto_, pallo_, keha_, paaty_, verkko_;
+    bool ladattu_ = false;
 };
 
 KoripalloIkkuna::KoripalloIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)

@@ -138,10 +138,10 @@ PianoIkkuna::PianoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
     setFixedSize(Leveys, Korkeus);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto *Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(tuntipelinKuva(QStringLiteral("piano_nappaimisto")));
-    Picture1->setGeometry((Leveys - 448) / 2, KuvaY, 448, 132);
+    // The keyboard's picture is set when the window is first shown (see showEvent).
+    Picture1_ = new QLabel(this);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setGeometry((Leveys - 448) / 2, KuvaY, 448, 132);
 
     koskettimet_ = new Koskettimet(*piano_, this);
     koskettimet_->move(KoskettimetX, KoskettimetY);
@@ -224,6 +224,15 @@ void PianoIkkuna::keyPressEvent(QKeyEvent *e)
     }
     if (!NappaimistoK(e->key(), this))
         QWidget::keyPressEvent(e);
+}
+
+void PianoIkkuna::showEvent(QShowEvent *e)
+{
+    if (!kuvaLadattu_) {
+        kuvaLadattu_ = true;
+        Picture1_->setPixmap(tuntipelinKuva(QStringLiteral("piano_nappaimisto")));
+    }
+    QWidget::showEvent(e);
 }
 
 void PianoIkkuna::closeEvent(QCloseEvent *e)

@@ -28,6 +28,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -39,6 +40,8 @@ private:
     Ikkunoija &paa_;
     std::unique_ptr<Piano> piano_;
     Koskettimet *koskettimet_ = nullptr;
+    QLabel *Picture1_ = nullptr;
+    bool kuvaLadattu_ = false;
 };
 
 // Registers the piano scene of the music lesson.

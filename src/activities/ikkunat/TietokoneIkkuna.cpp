@@ -35,7 +35,6 @@ TietokoneIkkuna::TietokoneIkkuna(Peli &, Tietokone &kone, QWidget *parent)
     setObjectName(QStringLiteral("fTietokone"));
     setFixedSize(Leveys, Korkeus);
     setFocusPolicy(Qt::StrongFocus);
-    kone_kuva_ = lataaKuva({QStringLiteral(":/kuva/tietokone")});
 
     lOhje = new QLabel(QStringLiteral("Oikeasti kirjastossa tulisi tietenkin tehdä koulutyötä, mutta on "
                                       "sanomattakin selvä, että koululaiset, sinä mukaanlukien, "
@@ -91,6 +90,12 @@ void TietokoneIkkuna::paintEvent(QPaintEvent *)
         g.drawPixmap(10, 18, kasvot_);
     }
     piirraNaytto(g);
+    // The computer's picture is loaded when the window is first painted: most weeks never
+    // send the class to the library.
+    if (!koneLadattu_) {
+        koneLadattu_ = true;
+        kone_kuva_ = lataaKuva({QStringLiteral(":/kuva/tietokone")});
+    }
     if (!kone_kuva_.isNull()) {
         g.drawPixmap(KoneX, KoneY, kone_kuva_);
     } else {

@@ -43,6 +43,7 @@ private:
 
     Tietokone &kone_;
     QPixmap kone_kuva_;
+    bool koneLadattu_ = false;
     QPixmap kasvot_;
     int kasvojenNumero_ = -1;
 };

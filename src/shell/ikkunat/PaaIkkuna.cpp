@@ -17,6 +17,7 @@
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 #include "shell/ikkunat/OhjeIkkuna.h"
+#include "shell/ikkunat/TaustaAlue.h"
 #include "social/Juttelu.h"
 
 #include <QApplication>
@@ -142,9 +143,9 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     pino->setSpacing(0);
     teeTilarivi();
     pino->addWidget(pTausta);
-    alue_ = new QMdiArea(keski);
+    alue_ = new TaustaAlue(keski);
     alue_->setObjectName(QStringLiteral("alue"));
-    alue_->setBackground(TaustaVari);
+    alue_->asetaVari(TaustaVari);
     alue_->installEventFilter(this);
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
@@ -888,17 +889,13 @@ void PaaIkkuna::paivitaTausta()
         return;
     taustaNyt_ = tausta;
     if (p_.onkonvt) {
-        if (liuku_.isNull()) {
-            const QPixmap liuku = bittikartta(101);
-            if (!liuku.isNull())
-                liuku_ = liuku.scaled(1600, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        if (!liuku_.isNull()) {
-            alue_->setBackground(liuku_);
+        const QImage liuku = bittikartta(101).toImage();
+        if (!liuku.isNull()) {
+            alue_->asetaLiuku(liuku, QSize(1600, 1000));
             return;
         }
     }
-    alue_->setBackground(TaustaVari);
+    alue_->asetaVari(TaustaVari);
 }
 
 void PaaIkkuna::changeEvent(QEvent *e)

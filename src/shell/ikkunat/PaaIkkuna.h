@@ -5,6 +5,7 @@
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/Ikkunoija.h"
 #include "shell/ikkunat/Lataus.h"
+#include "shell/ikkunat/TaustaAlue.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,7 +46,7 @@ public:
     QMdiSubWindow *lisaaIkkuna(QWidget *ikkuna, bool kiintea = true) override;
     void naytaIkkuna(QWidget *ikkuna) override;
     void aktivoi() override { activateWindow(); }
-    QMdiArea *alue() const { return alue_; }
+    TaustaAlue *alue() const { return alue_; }
 
     // The load handler's part: game menus off, the start menu centred and shown.
     void naytaAlkuvalikko();
@@ -121,7 +122,7 @@ private:
 
     Peli &p_;
     PeliKomennot *komennot_ = nullptr;
-    QMdiArea *alue_ = nullptr;
+    TaustaAlue *alue_ = nullptr;
     QPointer<QWidget> kartta_;
     QPointer<Alkuvalikko> alkuvalikko_;
     QPointer<Lataus> lataus_;
@@ -146,8 +147,7 @@ private:
     QLabel *logo = nullptr;
     // What the strip shows now: the icons are set again only when their number changes.
     int juomaKuvakeNyt_ = -1;
-    // The MDI area's background: the gradient scaled once; which one is set (-1 none yet).
-    QPixmap liuku_;
+    // The MDI area's background: which one is set (-1 none yet).
     int taustaNyt_ = -1;
     int aikaKuvakeNyt_ = -1;
     // Commands and menus by name, found once (the clock tick updates them twice a second).
