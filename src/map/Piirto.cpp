@@ -171,18 +171,27 @@ void taytaReunat(QImage &nakyma, const QRect &kuva)
             maalari.fillRect(r, Qt::black);
 }
 
-// The view picture from the floor picture it lies in, if the frames left it there.
-void irrota(Peli &p)
+// The whole view picture from floor kerros at (x, y); beyond the picture's edge lies its frame.
+void kopioiNakyma(Peli &p, int kerros, int x, int y)
 {
     Nakymakuvat &nk = p.nakymakuvat;
-    if (!nk.kerroksessa)
-        return;
     nk.kerroksessa = false;
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
-    const QImage &kerros = kerroskuva(p, nk.kopioituKerros);
-    taytaReunat(nk.pKartta, QRect(-nk.kopioituX, -nk.kopioituY, kerros.width(), kerros.height()));
-    kopioi(kerros, nk.kopioituX, nk.kopioituY, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+    const QImage &kuva = kerroskuva(p, kerros);
+    taytaReunat(nk.pKartta, QRect(-x, -y, kuva.width(), kuva.height()));
+    kopioi(kuva, x, y, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+    nk.kopioituKerros = kerros;
+    nk.kopioituX = x;
+    nk.kopioituY = y;
+}
+
+// The view picture from the floor picture it lies in, if the frames left it there.
+void irrota(Peli &p)
+{
+    const Nakymakuvat &nk = p.nakymakuvat;
+    if (nk.kerroksessa)
+        kopioiNakyma(p, nk.kopioituKerros, nk.kopioituX, nk.kopioituY);
 }
 
 } // namespace
@@ -432,12 +441,7 @@ void PiirraKartta(Peli &p, int tapa)
             nk.paivitettava = QRegion();
             muuttui = true;
         } else if (koko) {
-            // Beyond the picture's edge lies its frame.
-            taytaReunat(nk.pKartta, QRect(-p.nakyx, -p.nakyy, kerros.width(), kerros.height()));
-            kopioi(kerros, p.nakyx, p.nakyy, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
-            nk.kopioituKerros = p.kerros;
-            nk.kopioituX = p.nakyx;
-            nk.kopioituY = p.nakyy;
+            kopioiNakyma(p, p.kerros, p.nakyx, p.nakyy);
             nk.paivitettava = QRegion();
             muuttui = true;
         } else {
@@ -515,15 +519,7 @@ void TyhjennaNakyma(Peli &p)
 void PaivitaNakyma(Peli &p)
 {
     Nakymakuvat &nk = p.nakymakuvat;
-    nk.kerroksessa = false;
-    if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
-        nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
-    const QImage &kerros = kerroskuva(p, p.kerros);
-    taytaReunat(nk.pKartta, QRect(-p.nakyx, -p.nakyy, kerros.width(), kerros.height()));
-    kopioi(kerros, p.nakyx, p.nakyy, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
-    nk.kopioituKerros = p.kerros;
-    nk.kopioituX = p.nakyx;
-    nk.kopioituY = p.nakyy;
+    kopioiNakyma(p, p.kerros, p.nakyx, p.nakyy);
     nk.paivitettava = QRegion();
     if (nk.nakymaMuuttui)
         nk.nakymaMuuttui();
