@@ -298,25 +298,22 @@ void Kulku::paivitaKehykset()
     // Frames only while the map is shown and running: a scene over it (with the clock going)
     // would only wake the driver 80 times a second to find nothing to draw.
     const bool tarvitaan = kehyksetKaytossa_ && !p.tauot.seis() && p.kohtaukset.karttaNakyvissa();
-    if (tarvitaan && !kehykset_->kaynnissa()) {
+    const bool muuttui = tarvitaan != kehykset_->kaynnissa();
+    if (muuttui && tarvitaan) {
         edellinenNs_ = p.aikataulu.nytNs();
         kertyma_ = 0;
         liikeKertyma_ = 0;
         kehykset_->kaynnista(HeratysMs);
-    } else if (!tarvitaan && kehykset_->kaynnissa()) {
+    } else if (muuttui) {
         kehykset_->pysayta();
-    } else {
-        if (tarvitaan && liike_->kaynnissa())
-            liike_->pysayta();
-        return;
     }
-    // The pupils' 60 ms steps ride on the frames' wakes while frames run: one timer less
-    // waking the program.
+    // The pupils' 60 ms steps ride on the frames' wakes while frames run (one timer less waking
+    // the program); their own timer runs while the game runs without frames.
     if (tarvitaan)
         liike_->pysayta();
     else if (!p.tauot.seis() && !liike_->kaynnissa())
         liike_->kaynnista(LiikeVali);
-    if (kehyksetAlkoivatTaiLoppuivat)
+    if (muuttui && kehyksetAlkoivatTaiLoppuivat)
         kehyksetAlkoivatTaiLoppuivat();
 }
 
