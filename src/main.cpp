@@ -18,6 +18,7 @@
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
+#include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Alusta.h"
 #include "shell/ikkunat/Musat.h"
 #include "shell/ikkunat/Alkuvalikko.h"
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tolvakko"));
     AsennaSuomi(app);
     // The player's face is the game's icon (as in the desktop's menu).
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/301")));
+    QApplication::setWindowIcon(QIcon(kuvake(301)));
 
     // --- Services
     QtAikataulu aikataulu;

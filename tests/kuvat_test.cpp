@@ -1,7 +1,9 @@
 // The built-in pictures, sounds and MIDI pieces, and loading and drawing the figures.
 #include "tuki/TestiPeli.h"
+#include "core/Kuvat.h"
 #include "map/Hahmokuvat.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -115,6 +117,42 @@ TEST(Hahmokuvat, KuvakkeetJaMuutKuvatOvatOlemassa)
     EXPECT_EQ(qAlpha(kasi.pixel(KasiKursoriX, KasiKursoriY)), 255);
     for (int y = 0; y < KasiKursoriY - 1; ++y)
         EXPECT_EQ(qAlpha(kasi.pixel(KasiKursoriX, y)), 0);
+}
+
+TEST(Resurssit, KuvatLuetaanSamoinKuinQtnOmallaTunnistuksella)
+{
+    // Every built-in picture reads through the game's reader exactly as Qt reads it by content.
+    int kuvia = 0;
+    for (const QString &laji : {QStringLiteral("bitmap"), QStringLiteral("icon"), QStringLiteral("kuva"),
+                                QStringLiteral("cursor")}) {
+        QDirIterator it(QStringLiteral(":/") + laji, QDir::Files);
+        while (it.hasNext()) {
+            const QString polku = it.next();
+            const QImage oma = LueKuva(polku);
+            EXPECT_FALSE(oma.isNull()) << qPrintable(polku);
+            EXPECT_EQ(oma, QImage(polku)) << qPrintable(polku);
+            ++kuvia;
+        }
+    }
+    EXPECT_GT(kuvia, 150);
+
+    // Bytes that are not a PNG are still read by their content; broken ones give nothing.
+    QImage pieni(3, 2, QImage::Format_RGB32);
+    pieni.fill(qRgb(10, 200, 30));
+    auto tavut = [&](const char *muoto) {
+        QByteArray d;
+        QBuffer b(&d);
+        b.open(QIODevice::WriteOnly);
+        pieni.save(&b, muoto);
+        return d;
+    };
+    const QByteArray png = tavut("PNG");
+    const QByteArray bmp = tavut("BMP");
+    EXPECT_EQ(PuraKuva(png).pixel(2, 1), qRgb(10, 200, 30));
+    EXPECT_EQ(PuraKuva(bmp).pixel(2, 1), qRgb(10, 200, 30));
+    for (const QByteArray &rikki : {QByteArray(), png.left(20), png.left(8) + QByteArray(40, 'x'), QByteArray("kuva")})
+        EXPECT_TRUE(PuraKuva(rikki).isNull());
+    EXPECT_TRUE(LueKuva(QStringLiteral(":/kuva/ei_ole")).isNull());
 }
 
 TEST(Resurssit, JokainenKoodinNimeamaKuvaOnOlemassa)

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/Kohtaukset.h"
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "map/Hahmokuvat.h"
@@ -17,7 +18,7 @@ constexpr int TodistusMusiikki = 300;
 QImage kuva(const Peli &p, const QString &nimi)
 {
     QImage k;
-    hiljaa([&] { k.loadFromData(HaeResurssi(p, QStringLiteral(":/kuva/") + nimi)); });
+    hiljaa([&] { k = PuraKuva(HaeResurssi(p, QStringLiteral(":/kuva/") + nimi)); });
     return k;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "map/Hahmokuvat.h"
 
 #include "core/Data.h"
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 
 #include <QHash>
@@ -16,8 +17,8 @@ QImage LataaBittikartta(const Peli &p, int numero)
         if (auto it = valmiit.constFind(numero); it != valmiit.constEnd())
             return *it;
     }
-    QImage kuva;
-    if (!kuva.loadFromData(HaeResurssi(p, polku)))
+    QImage kuva = PuraKuva(HaeResurssi(p, polku));
+    if (kuva.isNull())
         throw AjoVirhe(Virhenro::Resurssi, "Kuvaa ei voi lukea");
     kuva = kuva.convertToFormat(QImage::Format_RGB32);
     if (!korvattu)

@@ -1,6 +1,7 @@
 #include "social/Laheisyys.h"
 
 #include "core/Data.h"
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 
@@ -67,7 +68,7 @@ void TarkistaHToiminto(Peli &p)
         const Hahmo &h = p.hahmot[n];
         op.otsikko = h.Nimi;
         op.kuvake = h.kuvasarja + 300;
-        kuvaLoytyi = !QImage::fromData(HaeResurssi(p, QStringLiteral(":/icon/%1").arg(op.kuvake))).isNull();
+        kuvaLoytyi = !PuraKuva(HaeResurssi(p, QStringLiteral(":/icon/%1").arg(op.kuvake))).isNull();
     });
     if (!kuvaLoytyi)
         return;

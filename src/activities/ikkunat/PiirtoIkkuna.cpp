@@ -2,12 +2,12 @@
 
 #include "activities/Piirtaminen.h"
 #include "activities/ikkunat/Tuntipeli.h"
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Ikkunoija.h"
 
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,8 +29,7 @@ constexpr int VaritKorkeus = 18;
 QCursor kynaKursori()
 {
     static const QCursor kursori = [] {
-        QImageReader lukija(QStringLiteral(":/cursor/102"));
-        const QImage kuva = lukija.read();
+        const QImage kuva = LueKuva(QStringLiteral(":/cursor/102"));
         if (kuva.isNull())
             return QCursor(Qt::CrossCursor);
         return QCursor(QPixmap::fromImage(kuva), 1, kuva.height() - 2);

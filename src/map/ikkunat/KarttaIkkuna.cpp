@@ -1,6 +1,7 @@
 #include "map/ikkunat/KarttaIkkuna.h"
 
 #include "kulku/Kulku.h"
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
 #include "map/Hiiri.h"
@@ -48,7 +49,7 @@ KarttaNakyma::KarttaNakyma(Peli &p, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // The view paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    koulu_ = QImage(QStringLiteral(":/kuva/koulu3d"));
+    koulu_ = LueKuva(QStringLiteral(":/kuva/koulu3d"));
 }
 
 QSize KarttaNakyma::sizeHint() const

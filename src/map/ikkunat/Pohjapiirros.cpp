@@ -1,5 +1,6 @@
 #include "map/ikkunat/Pohjapiirros.h"
 
+#include "core/Kuvat.h"
 #include "core/Peli.h"
 #include "shell/ikkunat/Ikkunoija.h"
 
@@ -86,7 +87,7 @@ void Pohjapiirros::valitseKerros(int kerros)
 {
     nakyvakerros = kerros;
     (kerros == 1 ? Option1 : Option2)->setChecked(true);
-    pohja_ = QImage(kerros == 1 ? QStringLiteral(":/kuva/pohja1") : QStringLiteral(":/kuva/pohja2"))
+    pohja_ = LueKuva(kerros == 1 ? QStringLiteral(":/kuva/pohja1") : QStringLiteral(":/kuva/pohja2"))
                  .convertToFormat(QImage::Format_RGB32);
     lKerros->setText(kerros == 1 ? QStringLiteral("Kerros 1") : QStringLiteral("Kerros 2"));
     piirraPisteet();

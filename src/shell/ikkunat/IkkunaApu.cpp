@@ -1,7 +1,9 @@
 #include "shell/ikkunat/IkkunaApu.h"
 
-#include <QImageReader>
+#include "core/Kuvat.h"
+
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,9 +14,14 @@ const char *const TagiOminaisuus = "tagi";
 QPixmap lataaKuva(const QStringList &polut)
 {
     for (const QString &polku : polut) {
-        QPixmap p(polku);
-        if (!p.isNull())
+        QPixmap p;
+        if (QPixmapCache::find(polku, &p))
             return p;
+        p = QPixmap::fromImage(LueKuva(polku));
+        if (!p.isNull()) {
+            QPixmapCache::insert(polku, p);
+            return p;
+        }
     }
     return {};
 }
@@ -33,8 +40,7 @@ QPixmap kuvake(int numero)
 QCursor kasiKursori()
 {
     static const QCursor kursori = [] {
-        QImageReader lukija(QStringLiteral(":/cursor/101"));
-        const QImage kuva = lukija.read();
+        const QImage kuva = LueKuva(QStringLiteral(":/cursor/101"));
         if (kuva.isNull())
             return QCursor(Qt::PointingHandCursor);
         // The finger tip of the hand points at the top left quarter.
