@@ -15,6 +15,7 @@
 #include "map/ikkunat/Pohjapiirros.h"
 #include "save/Tallennus.h"
 #include "core/Asetukset.h"
+#include "shell/Aanilaite.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
@@ -163,10 +164,13 @@ int main(int argc, char **argv)
             &app,
             [&] {
                 lueAvaimet();
-                std::printf("alkuvalikko %s\nkansio %s\nkerrosvarit %s\nohje %s\n",
+                std::printf("alkuvalikko %s\nkansio %s\nkerrosvarit %s\nohje %s\naanimoduuli %s\n",
                             paa.alkuvalikko() && paa.alkuvalikko()->isVisible() ? "auki" : "kiinni",
                             qPrintable(peli.ohjelmakansio), peli.VaaleanSininen != 0 ? "luettu" : "puuttuu",
                             QFileInfo::exists(QDir(peli.ohjelmakansio).filePath(QStringLiteral("tvk.html")))
+                                ? "on"
+                                : "puuttuu",
+                            LataaAanimoduuli(AanimoduulinPaikat(QCoreApplication::applicationDirPath()))
                                 ? "on"
                                 : "puuttuu");
                 std::fflush(stdout);

@@ -1,5 +1,6 @@
 // The MIDI player on the real FluidSynth, the music list rules on the recorder, the wave decoder.
 #include "core/Asetukset.h"
+#include "shell/Aanilaite.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
@@ -664,4 +665,56 @@ TEST(Aalto, PuraJaMuunna)
         AaniToisto a;
         a.soita(101, rikki); // plays nothing, no crash
     }
+}
+
+// The sound device module: not part of the program until the first sound asks for it.
+TEST(Aanilaite, ModuuliAvataanVastaPyydettaessa)
+{
+    int argc = 1;
+    char nimi[] = "aani_test";
+    char *argv[] = {nimi, nullptr};
+    QApplication sovellus(argc, argv);
+    auto multimediaLadattu = [] {
+        QFile f(QStringLiteral("/proc/self/maps"));
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("libQt6Multimedia");
+    };
+    EXPECT_FALSE(multimediaLadattu()) << "the program itself does not link Qt Multimedia";
+
+    // Beside the program first, then the installed program's library folder.
+    const QStringList paikat = AanimoduulinPaikat(QStringLiteral("/usr/games"));
+    ASSERT_EQ(paikat.size(), 2);
+    EXPECT_EQ(paikat[0], QStringLiteral("/usr/games/libtolvakko-aani.so"));
+    EXPECT_TRUE(paikat[1].startsWith(QStringLiteral("/usr/lib/"))) << qPrintable(paikat[1]);
+    EXPECT_TRUE(paikat[1].endsWith(QStringLiteral("/tolvakko/libtolvakko-aani.so"))) << qPrintable(paikat[1]);
+
+    // A missing file and a file that is no library are passed over.
+    EXPECT_FALSE(LataaAanimoduuli({QStringLiteral("/ei/ole/libtolvakko-aani.so"),
+                                   QStringLiteral(TOLVAKKO_LAHDEKANSIO "/README.md")}));
+    EXPECT_TRUE(AanimoduulinPolku().isEmpty());
+    ASSERT_TRUE(LataaAanimoduuli({QStringLiteral("/ei/ole/libtolvakko-aani.so"), QStringLiteral(TOLVAKKO_AANIMODUULI)}));
+    EXPECT_EQ(AanimoduulinPolku(), QStringLiteral(TOLVAKKO_AANIMODUULI));
+    EXPECT_TRUE(multimediaLadattu());
+
+    auto laite = UusiAanilaite();
+    ASSERT_TRUE(laite);
+    if (!laite->onLaite()) {
+        // No output device (a build machine): nothing opens, nothing breaks.
+        EXPECT_FALSE(laite->tukee({44100, 2, 16}));
+        EXPECT_FALSE(laite->avaaVirta({44100, 2, 16}, 26460));
+    }
+    laite->soita({8000, 1, 8}, QByteArray(800, char(0x80)));
+    laite->lopeta();
+
+    // The game's players go through the module now: a sound and a piece with or without a device.
+    AaniToisto aanet;
+    aanet.soita(101, wav8(8000, QByteArray(800, char(0x80))));
+    MidiSoitinFs m;
+    MidiToisto toisto(m);
+    m.avaaData(MusaAlias, neljaNeljannesta());
+    m.soita(MusaAlias);
+    QDeadlineTimer raja(10000);
+    while (m.kohta(MusaAlias) < 100 && !raja.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(m.kohta(MusaAlias), 100);
+    EXPECT_EQ(toisto.laitteella(), laite->tukee({MidiSoitinFs::Taajuus, 2, 16}));
 }

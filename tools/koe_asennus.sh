@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary root and starts the installed copy offscreen to
 # its start menu: the installed program must find its floor pictures and help in the share
-# folder, and the desktop entry, icon and AppStream metadata must be where the desktop looks.
+# folder and its sound device module in its library folder, and the desktop entry, icon and
+# AppStream metadata must be where the desktop looks.
 # Usage: koe_asennus.sh <build folder>
 set -euo pipefail
 rakennus=$1
@@ -33,4 +34,5 @@ grep -qx 'alkuvalikko auki' <<<"$tulos"
 grep -qx "kansio $juuri/usr/share/tolvakko" <<<"$tulos"
 grep -qx 'kerrosvarit luettu' <<<"$tulos"
 grep -qx 'ohje on' <<<"$tulos"
+grep -qx 'aanimoduuli on' <<<"$tulos"
 echo "asennettu ohjelma käynnistyi alkuvalikkoon"

@@ -2,11 +2,6 @@
 
 #include "shell/MidiSoitinFs.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
 #include <algorithm>
 
 namespace {
@@ -25,15 +20,6 @@ float nayte(const WavPcm &pcm, qsizetype s, int c)
     if (pcm.bitteja == 8)
         return (std::uint8_t(pcm.data[i]) - 128) / 128.0f;
     return std::int16_t(le(pcm.data, i, 2)) / 32768.0f;
-}
-
-QAudioFormat muoto(int taajuus, int kanavia, QAudioFormat::SampleFormat lajike)
-{
-    QAudioFormat f;
-    f.setSampleRate(taajuus);
-    f.setChannelCount(kanavia);
-    f.setSampleFormat(lajike);
-    return f;
 }
 } // namespace
 
@@ -96,52 +82,32 @@ AaniToisto::AaniToisto(QObject *parent)
 {
 }
 
-AaniToisto::~AaniToisto()
-{
-    lopeta();
-}
-
-void AaniToisto::lopeta()
-{
-    if (sink_) {
-        sink_->stop();
-        sink_->deleteLater(); // its buffer goes with it
-        sink_ = nullptr;
-    }
-}
+AaniToisto::~AaniToisto() = default;
 
 void AaniToisto::soita(int, const QByteArray &wav)
 {
-    lopeta();
+    if (laite_)
+        laite_->lopeta();
     const auto pcm = puraWav(wav);
     if (!pcm)
         return;
-    const QAudioDevice laite = QMediaDevices::defaultAudioOutput();
-    if (laite.isNull())
+    if (!laiteYritetty_) {
+        laiteYritetty_ = true;
+        laite_ = UusiAanilaite();
+    }
+    if (!laite_ || !laite_->onLaite())
         return;
 
     // The sound as it is when the device takes it, else converted to a form it takes.
-    QAudioFormat f
-        = muoto(pcm->taajuus, pcm->kanavia, pcm->bitteja == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    Aanimuoto f{pcm->taajuus, pcm->kanavia, pcm->bitteja};
     QByteArray data = pcm->data;
-    if (!laite.isFormatSupported(f)) {
-        f = laite.preferredFormat();
-        f.setSampleFormat(QAudioFormat::Int16);
-        if (!laite.isFormatSupported(f))
-            f = muoto(MidiSoitinFs::Taajuus, 2, QAudioFormat::Int16);
-        data = muunnaPcm(*pcm, f.sampleRate(), f.channelCount());
+    if (!laite_->tukee(f)) {
+        f = laite_->oma();
+        if (!laite_->tukee(f))
+            f = {MidiSoitinFs::Taajuus, 2, 16};
+        data = muunnaPcm(*pcm, f.taajuus, f.kanavia);
     }
-
-    auto *sink = new QAudioSink(laite, f, this);
-    auto *puskuri = new QBuffer(sink);
-    puskuri->setData(data);
-    puskuri->open(QIODevice::ReadOnly);
-    connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State tila) {
-        if (tila == QAudio::IdleState)
-            sink->stop();
-    });
-    sink_ = sink;
-    sink->start(puskuri);
+    laite_->soita(f, data);
 }
 
 MidiToisto::MidiToisto(MidiSoitinFs &midi, QObject *parent)
@@ -175,26 +141,16 @@ void MidiToisto::herata()
 void MidiToisto::avaaLaite()
 {
     laiteYritetty_ = true;
-    const QAudioDevice laite = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat f = muoto(MidiSoitinFs::Taajuus, 2, QAudioFormat::Int16);
-    if (laite.isNull() || !laite.isFormatSupported(f))
+    laite_ = UusiAanilaite();
+    if (!laite_)
         return;
-    sink_ = new QAudioSink(laite, f, this);
     // A short buffer: a stopped piece falls silent soon, and the 20 ms ticks keep it filled.
-    sink_->setBufferSize(MidiSoitinFs::Taajuus * 4 * 150 / 1000);
-    laite_ = sink_->start();
-    if (!laite_ || sink_->error() != QAudio::NoError)
-        suljeLaite();
+    virta_ = laite_->avaaVirta({MidiSoitinFs::Taajuus, 2, 16}, MidiSoitinFs::Taajuus * 4 * 150 / 1000);
 }
 
 void MidiToisto::suljeLaite()
 {
-    if (sink_) {
-        sink_->stop();
-        delete sink_;
-    }
-    sink_ = nullptr;
-    laite_ = nullptr;
+    virta_.reset();
 }
 
 void MidiToisto::tikki()
@@ -209,20 +165,19 @@ void MidiToisto::tikki()
     }
     if (!laiteYritetty_)
         avaaLaite();
-    if (sink_) {
-        const QAudio::Error virhe = sink_->error();
-        if (virhe == QAudio::OpenError || virhe == QAudio::IOError || virhe == QAudio::FatalError) {
+    if (virta_) {
+        if (virta_->katkennut()) {
             // The device went away: go on by the clock.
             suljeLaite();
             kello_.restart();
             renderoity_ = 0;
         } else {
             // The device's pace keeps the time.
-            const int kehyksia = int(sink_->bytesFree() / 4);
+            const int kehyksia = int(virta_->vapaana() / 4);
             if (kehyksia > 0) {
                 puskuri_.resize(std::size_t(kehyksia) * 2);
                 midi_.renderoi(kehyksia, puskuri_.data());
-                laite_->write(reinterpret_cast<const char *>(puskuri_.data()), qint64(kehyksia) * 4);
+                virta_->kirjoita(reinterpret_cast<const char *>(puskuri_.data()), qint64(kehyksia) * 4);
             }
             return;
         }

@@ -1,18 +1,17 @@
 #pragma once
-// Sound output on Qt Multimedia: the wave sounds from memory, and the device the MIDI player
-// is rendered into. Without an audio device both stay silent and the game goes on; music
-// still keeps time.
+// Sound output: the wave sounds from memory, and the device the MIDI player is rendered into,
+// both through the sound device module (shell/Aanilaite.h), opened on the first sound. Without
+// it or without an audio device both stay silent and the game goes on; music still keeps time.
 #include "core/Palvelut.h"
+#include "shell/Aanilaite.h"
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QAudioSink;
-class QIODevice;
 class MidiSoitinFs;
 
 // The samples of a RIFF WAVE file with uncompressed 8- or 16-bit samples.
@@ -36,8 +35,8 @@ public:
     void soita(int numero, const QByteArray &wav) override;
 
 private:
-    void lopeta();
-    QPointer<QAudioSink> sink_;
+    std::unique_ptr<Aanilaite> laite_;
+    bool laiteYritetty_ = false;
 };
 
 // Renders the MIDI player every 20 ms while something plays: into an audio sink when one opens, otherwise into
@@ -49,7 +48,7 @@ public:
 
     explicit MidiToisto(MidiSoitinFs &midi, QObject *parent = nullptr);
     ~MidiToisto() override;
-    bool laitteella() const { return sink_ != nullptr; }
+    bool laitteella() const { return virta_ != nullptr; }
     // True while the render timer runs (something plays or still rings).
     bool kaynnissa() const { return ajastin_.isActive(); }
 
@@ -62,8 +61,8 @@ private:
 
     MidiSoitinFs &midi_;
     QTimer ajastin_;
-    QAudioSink *sink_ = nullptr;
-    QIODevice *laite_ = nullptr;
+    std::unique_ptr<Aanilaite> laite_;
+    std::unique_ptr<Aanivirta> virta_;
     bool laiteYritetty_ = false;
     QElapsedTimer kello_;
     std::int64_t renderoity_ = 0;
