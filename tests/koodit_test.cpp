@@ -95,6 +95,14 @@ TEST_F(Koodi, KoodienVaikutukset)
         {QStringLiteral("tim7:00"), QStringLiteral("8:30:00"), euroina(10), {}, true},
         {QStringLiteral("tim23:59"), QStringLiteral("8:30:00"), euroina(10), {}, true},
         {QStringLiteral("timkello"), QStringLiteral("8:30:00"), euroina(10), {}, true},
+        {QStringLiteral("tim 10:15:30 "), QStringLiteral("10:15:30"), euroina(10), {}, false},
+        {QStringLiteral("tim9:5"), QStringLiteral("8:30:00"), euroina(10), {}, true},
+        {QStringLiteral("tim9:05:"), QStringLiteral("8:30:00"), euroina(10), {}, true},
+        {QStringLiteral("tim10:60"), QStringLiteral("8:30:00"), euroina(10), {}, true},
+        {QStringLiteral("tim9:05x"), QStringLiteral("8:30:00"), euroina(10), {}, true},
+        {QStringLiteral("aik.5"), QStringLiteral("8:30:30"), euroina(10), {}, false},
+        {QStringLiteral("aik +2"), QStringLiteral("8:32:00"), euroina(10), {}, false},
+        {QStringLiteral("aik-"), QStringLiteral("8:30:00"), euroina(10), {}, false}, // no number: 0
         {QStringLiteral("rah2.5"), {}, euroina(12.5), {}, false},
         {QStringLiteral("rah-3"), {}, euroina(7), {}, false},
         {QStringLiteral("rahkolme"), {}, euroina(10), {}, false},
@@ -117,8 +125,9 @@ TEST_F(Koodi, KoodienVaikutukset)
         t.nakyma.tapahtumat.clear();
         t.dialogit.naytetyt.clear();
         kirjoita(c.syote);
-        if (!c.kello.isEmpty())
+        if (!c.kello.isEmpty()) {
             EXPECT_EQ(kello(), c.kello);
+        }
         EXPECT_EQ(p.rahat, c.rahat);
         // The recorded scenes decline after recording: the console says it could not open them.
         if (!c.tapahtuma.isEmpty()) {

@@ -9,7 +9,6 @@
 #include "kulku/Kulku.h"
 #include "map/Liike.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -22,11 +21,46 @@ constexpr double EnintaanEuroja = 1000;
 // A number as the console reads it: digits with "." as the decimal point from the start of
 // the text, stopping at the first character that does not belong ("0,5" reads as 0); text
 // that is no number reads as 0.
+bool numero(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 double luku(const QString &teksti)
 {
-    static const QRegularExpression alku(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
-    const QRegularExpressionMatch m = alku.match(teksti);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    qsizetype i = 0;
+    while (i < teksti.size() && teksti[i].isSpace())
+        ++i;
+    const qsizetype alku = i;
+    if (i < teksti.size() && (teksti[i] == QLatin1Char('+') || teksti[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype numeroita = 0;
+    for (; i < teksti.size() && numero(teksti[i]); ++i)
+        ++numeroita;
+    if (i < teksti.size() && teksti[i] == QLatin1Char('.'))
+        for (++i; i < teksti.size() && numero(teksti[i]); ++i)
+            ++numeroita;
+    return numeroita > 0 ? teksti.mid(alku, i - alku).toDouble() : 0.0;
+}
+
+// A time of day "h:mm" or "h:mm:ss" (the hour in one or two digits), blanks around it allowed.
+bool kellonaika(const QString &teksti, int &h, int &min, int &s)
+{
+    const QStringList osat = teksti.trimmed().split(QLatin1Char(':'));
+    auto numerot = [](const QString &osa, int pienin, int suurin, int &arvo) {
+        if (osa.size() < pienin || osa.size() > suurin)
+            return false;
+        arvo = 0;
+        for (QChar c : osa) {
+            if (!numero(c))
+                return false;
+            arvo = arvo * 10 + (c.unicode() - '0');
+        }
+        return true;
+    };
+    s = 0;
+    return (osat.size() == 2 || osat.size() == 3) && numerot(osat[0], 1, 2, h) && numerot(osat[1], 2, 2, min)
+           && (osat.size() == 2 || numerot(osat[2], 2, 2, s));
 }
 
 void kieltaydy(Peli &p, const QString &syy)
@@ -67,13 +101,10 @@ void SuoritaKoodi(Peli &p, Kulku &kulku, const QString &syote)
         for (int i = 0; i < n && p.Paivitys; ++i)
             kulku.PaivitaAikaM();
     } else if (koodi == QLatin1String("tim")) {
-        static const QRegularExpression muoto(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*$"));
-        const QRegularExpressionMatch m = muoto.match(arg);
-        const int h = m.hasMatch() ? m.captured(1).toInt() : -1;
-        const int min = m.hasMatch() ? m.captured(2).toInt() : -1;
-        const int s = m.hasMatch() && !m.captured(3).isEmpty() ? m.captured(3).toInt() : 0;
+        int h = -1, min = -1, s = 0;
+        const bool kelpaa = kellonaika(arg, h, min, s);
         const double aika = Aika::hms(h, min, s);
-        if (!m.hasMatch() || min > 59 || s > 59 || aika < PaivaAlkaa || aika > PaivaLoppuu) {
+        if (!kelpaa || min > 59 || s > 59 || aika < PaivaAlkaa || aika > PaivaLoppuu) {
             kieltaydy(p, QStringLiteral("Anna kellonaika koulupäivän ajalta (7:50–15:45), esimerkiksi 8:55."));
             return;
         }
