@@ -49,7 +49,6 @@ KarttaNakyma::KarttaNakyma(Peli &p, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // The view paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    koulu_ = LueKuva(QStringLiteral(":/kuva/koulu3d"));
 }
 
 QSize KarttaNakyma::sizeHint() const
@@ -64,6 +63,8 @@ void KarttaNakyma::paintEvent(QPaintEvent *e)
         piirraPaivaohjelma(maalari);
         return;
     }
+    // The school picture is wanted only under the day's programme: not held through the day.
+    koulu_ = QImage();
     // Only the parts asked for: a frame usually changes a few figures' boxes.
     MaalaaNakyma(p, maalari, e->region());
     // The player's own pause (F3) shows on the map, so nothing standing still looks broken.
@@ -85,7 +86,9 @@ void KarttaNakyma::paintEvent(QPaintEvent *e)
 void KarttaNakyma::piirraPaivaohjelma(QPainter &maalari)
 {
     maalari.fillRect(rect(), Qt::white);
-    // pk3D: the school picture lies over the view.
+    // pk3D: the school picture lies over the view (read when the programme first shows).
+    if (koulu_.isNull())
+        koulu_ = LueKuva(QStringLiteral(":/kuva/koulu3d"));
     if (!koulu_.isNull())
         maalari.drawImage(QRect(0, 0, NakymaLeveys, NakymaKorkeus), koulu_);
     const Paivaohjelma &o = p.paivaohjelma;
