@@ -204,6 +204,7 @@ TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
     // A wipe takes the figures off the floor; the view shows them until the next frame draws
     // them again where they stand.
     ASSERT_TRUE(p.nakymakuvat.kerroksessa) << "the view is painted straight from the floor";
+    EXPECT_TRUE(p.nakymakuvat.pKartta.isNull()) << "and holds no picture of its own";
     TyhjennaKerros(p, p.kerros);
     EXPECT_NE(p.karttakuvat.pKarttaT[p.kerros], kerros);
     EXPECT_EQ(nakymaNyt(p), nakyma) << "the wipe does not show before the next frame";

@@ -405,26 +405,24 @@ void PiirraKartta(Peli &p, int tapa)
     bool muuttui = false;
     vaihe(p, 4, [&] {
         const QRect nakyma(0, 0, NakymaLeveys, NakymaKorkeus);
-        bool koko = kaikki || nk.kopioituKerros != p.kerros || nk.kopioituX != p.nakyx || nk.kopioituY != p.nakyy;
-        if (nk.pKartta.size() != nakyma.size()) {
-            nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
-            nk.pKartta.fill(Qt::white);
-            koko = true;
-        }
+        // Nothing copied yet (or the picture let go): the whole view.
+        const bool koko = kaikki || nk.kopioituKerros != p.kerros || nk.kopioituX != p.nakyx
+                          || nk.kopioituY != p.nakyy || (!nk.kerroksessa && nk.pKartta.isNull());
         const QImage &kerros = kerroskuva(p, p.kerros);
         if (p.paivatieto) {
-            // The day's programme covers the view; what lies under it stays blank.
+            // The day's programme covers the view; what lies under it stays blank (a view
+            // picture let go reads as white).
             nk.kerroksessa = false;
-            nk.pKartta.fill(Qt::white);
+            nk.pKartta = QImage();
             nk.kopioituKerros = 0;
             nk.paivitettava = QRegion();
             muuttui = koko || muutokset.nakyvissa(p);
         } else if (p.siirtymaefekti >= 1 && p.siirtymaefekti <= 10) {
             // The pieces move over what the view showed.
-            irrota(p);
+            QImage &kuva = NakymanKuva(p);
             for (const SiirtymaPala &pl :
                  SiirtymanPalat(p.siirtymaefekti, p.efektivaihe, NakymaLeveys, NakymaKorkeus))
-                kopioi(kerros, p.nakyx + pl.sx, p.nakyy + pl.sy, nk.pKartta, pl.dx, pl.dy, pl.w, pl.h);
+                kopioi(kerros, p.nakyx + pl.sx, p.nakyy + pl.sy, kuva, pl.dx, pl.dy, pl.w, pl.h);
             if (--p.efektivaihe <= 0) {
                 p.siirtymaefekti = 0;
                 efektiLoppui = true;
@@ -433,8 +431,10 @@ void PiirraKartta(Peli &p, int tapa)
             nk.paivitettava = QRegion();
             muuttui = true;
         } else if (koko && !nk.kaikkiJokaKehys) {
-            // A scrolled view is not copied at all: the window paints it from the floor.
+            // A scrolled view is not copied at all: the window paints it from the floor, and
+            // the view picture is let go until something asks for it (NakymanKuva).
             nk.kerroksessa = true;
+            nk.pKartta = QImage();
             nk.kopioituKerros = p.kerros;
             nk.kopioituX = p.nakyx;
             nk.kopioituY = p.nakyy;
@@ -528,7 +528,12 @@ void PaivitaNakyma(Peli &p)
 QImage &NakymanKuva(Peli &p)
 {
     irrota(p);
-    return p.nakymakuvat.pKartta;
+    Nakymakuvat &nk = p.nakymakuvat;
+    if (nk.pKartta.isNull()) {
+        nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
+        nk.pKartta.fill(Qt::white);
+    }
+    return nk.pKartta;
 }
 
 void MaalaaNakyma(const Peli &p, QPainter &maalari, const QRegion &alue)

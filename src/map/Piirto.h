@@ -29,7 +29,8 @@ void KirjoitaKarttaan(Peli &p, const QString &teksti);
 void TyhjennaNakyma(Peli &p);
 // Copies the view from the player's floor picture at (nakyx, nakyy) at once and repaints.
 void PaivitaNakyma(Peli &p);
-// The view picture, first copied out of the floor picture if the frames left the view there.
+// The view picture, first copied out of the floor picture if the frames left the view there
+// (white when the frames let it go: a view lying in the floor holds no picture of its own).
 QImage &NakymanKuva(Peli &p);
 // Paints the parts alue (view coordinates) of the view with maalari: from the view picture, or
 // straight from the floor picture while the view lies there. Changes nothing.
