@@ -123,6 +123,9 @@ TEST_F(Ikkunat, UusiPeliAlkuvalikostaKulkeeTarinanKautta)
 
 TEST_F(Ikkunat, KansliaJatkuuNuolellaVierittaaJaSivuuttuuLinkista)
 {
+    for (QWidget *w : {static_cast<QWidget *>(ikkuna<KansliaIkkuna>()), static_cast<QWidget *>(ikkuna<TarinaIkkuna>()),
+                       static_cast<QWidget *>(ikkuna<RuokailuIkkuna>()), static_cast<QWidget *>(ikkuna<TietokoneIkkuna>())})
+        EXPECT_FALSE(w) << "a scene's window is made when the scene first shows it";
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Kanslia, 2));
     auto *w = ikkuna<KansliaIkkuna>();
     ASSERT_TRUE(nakyvissa(w));

@@ -5,6 +5,7 @@
 #include "activities/Tarina.h"
 #include "activities/Tietokone.h"
 #include "activities/ikkunat/KansliaIkkuna.h"
+#include "activities/ikkunat/Kohtausikkuna.h"
 #include "activities/ikkunat/RuokailuIkkuna.h"
 #include "activities/ikkunat/TarinaIkkuna.h"
 #include "activities/ikkunat/TietokoneIkkuna.h"
@@ -17,16 +18,13 @@ Arkikohtaukset::Arkikohtaukset(Peli &p, Oppitunti &tunti, Ikkunoija &paa)
     , ruokailu_(std::make_unique<Ruokailu>(p))
     , tietokone_(std::make_unique<Tietokone>(p, &tunti))
 {
-    ikkunat_ << KytkeTarina(p, *tarina_, paa) << KytkeKanslia(p, *kanslia_, paa)
-             << KytkeRuokailu(p, *ruokailu_, paa) << KytkeTietokone(p, *tietokone_, paa);
+    ikkunat_ = {KytkeTarina(p, *tarina_, paa), KytkeKanslia(p, *kanslia_, paa), KytkeRuokailu(p, *ruokailu_, paa),
+                KytkeTietokone(p, *tietokone_, paa)};
 }
 
 Arkikohtaukset::~Arkikohtaukset()
 {
     // The windows go before the rules they show.
-    for (const QPointer<QWidget> &w : std::as_const(ikkunat_))
-        if (w) {
-            QWidget *kehys = w->parentWidget() ? w->parentWidget() : w.data();
-            delete kehys;
-        }
+    for (const auto &ikkuna : ikkunat_)
+        ikkuna->poista();
 }

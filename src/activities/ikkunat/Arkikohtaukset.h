@@ -1,14 +1,14 @@
 #pragma once
 // The opening story, the principal's office, lunch and the library computer: their rules and
-// windows, each registered as its scene when this is made. The program makes one after the
+// windows (each made when its scene first shows it), each registered as its scene when this is
+// made. The program makes one after the
 // lesson (the computer writes the mark of the lesson that sent the class to it).
-#include <QList>
-#include <QPointer>
-#include <QWidget>
 #include <memory>
+#include <vector>
 
 class Ikkunoija;
 class Kanslia;
+class LaiskaIkkuna;
 class Oppitunti;
 class Ruokailu;
 class Tarina;
@@ -33,5 +33,5 @@ private:
     std::unique_ptr<Kanslia> kanslia_;
     std::unique_ptr<Ruokailu> ruokailu_;
     std::unique_ptr<Tietokone> tietokone_;
-    QList<QPointer<QWidget>> ikkunat_;
+    std::vector<std::shared_ptr<LaiskaIkkuna>> ikkunat_;
 };

@@ -179,28 +179,29 @@ bool KansliaIkkuna::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-QWidget *KytkeKanslia(Peli &p, Kanslia &kanslia, Ikkunoija &paa)
+std::shared_ptr<LaiskaIkkuna> KytkeKanslia(Peli &p, Kanslia &kanslia, Ikkunoija &paa)
 {
-    auto *w = new KansliaIkkuna(p, kanslia);
-    Kohtausikkuna::lisaa(paa, w, QStringLiteral("Rehtorin kanslia"));
-    QPointer<KansliaIkkuna> ikkuna(w);
+    auto ikkuna = std::make_shared<LaiskaIkkuna>(paa, QStringLiteral("Rehtorin kanslia"), [&p, &kanslia] {
+        auto *w = new KansliaIkkuna(p, kanslia);
+        w->paivita();
+        return w;
+    });
     kanslia.naytaIkkuna = [&paa, &kanslia, ikkuna] {
-        if (!ikkuna)
-            return;
+        auto *w = static_cast<KansliaIkkuna *>(ikkuna->hae());
         // Home brings it forward in the middle of a visit; a visit's first showing starts
         // with an empty talk box.
         if (kanslia.nakyma().puheet.isEmpty())
-            ikkuna->alusta();
-        Kohtausikkuna::nayta(paa, ikkuna);
+            w->alusta();
+        Kohtausikkuna::nayta(paa, w);
     };
-    kanslia.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna); };
+    kanslia.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna->jos()); };
     kanslia.muuttui = [ikkuna] {
-        if (ikkuna)
-            ikkuna->paivita();
+        if (auto *w = static_cast<KansliaIkkuna *>(ikkuna->jos()))
+            w->paivita();
     };
     kanslia.puheLisattiin = [ikkuna] {
-        if (ikkuna)
-            ikkuna->puheLisattiin();
+        if (auto *w = static_cast<KansliaIkkuna *>(ikkuna->jos()))
+            w->puheLisattiin();
     };
-    return w;
+    return ikkuna;
 }

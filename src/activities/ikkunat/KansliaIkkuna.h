@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+class LaiskaIkkuna;
 class Ajastin;
 class Ikkunoija;
 class Kanslia;
@@ -61,5 +62,5 @@ private:
     double askel_ = 0;
 };
 
-// Registers the office's window: made at once, shown when Eetu walks in. Returns the window.
-QWidget *KytkeKanslia(Peli &p, Kanslia &kanslia, Ikkunoija &paa);
+// Registers the office's window: made when Eetu first walks in, shown then. Returns its holder.
+std::shared_ptr<LaiskaIkkuna> KytkeKanslia(Peli &p, Kanslia &kanslia, Ikkunoija &paa);

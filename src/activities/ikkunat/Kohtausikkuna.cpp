@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <utility>
 
 bool EiSulkemista::eventFilter(QObject *o, QEvent *e)
 {
@@ -49,3 +50,32 @@ void piilota(QWidget *ikkuna)
 }
 
 } // namespace Kohtausikkuna
+
+LaiskaIkkuna::LaiskaIkkuna(Ikkunoija &paa, QString otsikko, std::function<QWidget *()> tee)
+    : paa_(paa)
+    , otsikko_(std::move(otsikko))
+    , tee_(std::move(tee))
+{
+}
+
+LaiskaIkkuna::~LaiskaIkkuna()
+{
+    poista();
+}
+
+QWidget *LaiskaIkkuna::hae()
+{
+    if (!ikkuna_) {
+        ikkuna_ = tee_();
+        Kohtausikkuna::lisaa(paa_, ikkuna_, otsikko_);
+    }
+    return ikkuna_;
+}
+
+void LaiskaIkkuna::poista()
+{
+    if (!ikkuna_)
+        return;
+    QWidget *kehys = ikkuna_->parentWidget() ? ikkuna_->parentWidget() : ikkuna_.data();
+    delete kehys;
+}

@@ -3,6 +3,9 @@
 // MDI child without a close box, tagged "nounload" so that the closing commands only hide it,
 // shown centred in front and hidden again when its scene ends.
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
 
 class Ikkunoija;
 class QWidget;
@@ -15,6 +18,31 @@ void nayta(Ikkunoija &paa, QWidget *ikkuna);
 // Hides it (its frame too).
 void piilota(QWidget *ikkuna);
 } // namespace Kohtausikkuna
+
+// A scene's window made when the scene first shows it (then added hidden to the main window's
+// area as lisaa does): a window nobody opens takes no memory. The rules' callbacks share it.
+class LaiskaIkkuna
+{
+public:
+    LaiskaIkkuna(Ikkunoija &paa, QString otsikko, std::function<QWidget *()> tee);
+    ~LaiskaIkkuna();
+    LaiskaIkkuna(const LaiskaIkkuna &) = delete;
+    LaiskaIkkuna &operator=(const LaiskaIkkuna &) = delete;
+
+    // The window, made now if it was not yet.
+    QWidget *hae();
+    // The window if it has been made, else null (nothing to update then: a window made later
+    // shows the state as it is then).
+    QWidget *jos() const { return ikkuna_; }
+    // Deletes the window and its frame now, if made.
+    void poista();
+
+private:
+    Ikkunoija &paa_;
+    QString otsikko_;
+    std::function<QWidget *()> tee_;
+    QPointer<QWidget> ikkuna_;
+};
 
 // Keeps an MDI frame from closing: the scene decides when its window goes.
 class EiSulkemista : public QObject

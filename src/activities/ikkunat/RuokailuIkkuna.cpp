@@ -199,21 +199,19 @@ void RuokailuIkkuna::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
-QWidget *KytkeRuokailu(Peli &p, Ruokailu &ruokailu, Ikkunoija &paa)
+std::shared_ptr<LaiskaIkkuna> KytkeRuokailu(Peli &p, Ruokailu &ruokailu, Ikkunoija &paa)
 {
-    auto *w = new RuokailuIkkuna(p, ruokailu);
-    Kohtausikkuna::lisaa(paa, w, QStringLiteral("Ruokatunti"));
-    QPointer<RuokailuIkkuna> ikkuna(w);
+    auto ikkuna = std::make_shared<LaiskaIkkuna>(paa, QStringLiteral("Ruokatunti"),
+                                                 [&p, &ruokailu] { return new RuokailuIkkuna(p, ruokailu); });
     ruokailu.naytaIkkuna = [&paa, ikkuna] {
-        if (ikkuna) {
-            ikkuna->paivita();
-            Kohtausikkuna::nayta(paa, ikkuna);
-        }
+        auto *w = static_cast<RuokailuIkkuna *>(ikkuna->hae());
+        w->paivita();
+        Kohtausikkuna::nayta(paa, w);
     };
-    ruokailu.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna); };
+    ruokailu.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna->jos()); };
     ruokailu.muuttui = [ikkuna] {
-        if (ikkuna)
-            ikkuna->paivita();
+        if (auto *w = static_cast<RuokailuIkkuna *>(ikkuna->jos()))
+            w->paivita();
     };
-    return w;
+    return ikkuna;
 }

@@ -4,7 +4,9 @@
 // water goes down with every wrong letter.
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
+class LaiskaIkkuna;
 class Ikkunoija;
 class QLabel;
 class Ruokailu;
@@ -60,4 +62,4 @@ private:
 };
 
 // Registers the canteen's window: made at once, shown when lunch starts. Returns the window.
-QWidget *KytkeRuokailu(Peli &p, Ruokailu &ruokailu, Ikkunoija &paa);
+std::shared_ptr<LaiskaIkkuna> KytkeRuokailu(Peli &p, Ruokailu &ruokailu, Ikkunoija &paa);

@@ -105,21 +105,19 @@ void TarinaIkkuna::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
-QWidget *KytkeTarina(Peli &p, Tarina &tarina, Ikkunoija &paa)
+std::shared_ptr<LaiskaIkkuna> KytkeTarina(Peli &p, Tarina &tarina, Ikkunoija &paa)
 {
-    auto *w = new TarinaIkkuna(p, tarina);
-    Kohtausikkuna::lisaa(paa, w, QStringLiteral("Tolvakko"));
-    QPointer<TarinaIkkuna> ikkuna(w);
+    auto ikkuna = std::make_shared<LaiskaIkkuna>(paa, QStringLiteral("Tolvakko"),
+                                                 [&p, &tarina] { return new TarinaIkkuna(p, tarina); });
     tarina.naytaIkkuna = [&paa, ikkuna] {
-        if (ikkuna) {
-            Kohtausikkuna::nayta(paa, ikkuna);
-            ikkuna->alusta();
-        }
+        auto *w = static_cast<TarinaIkkuna *>(ikkuna->hae());
+        Kohtausikkuna::nayta(paa, w);
+        w->alusta();
     };
-    tarina.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna); };
+    tarina.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna->jos()); };
     tarina.muuttui = [ikkuna] {
-        if (ikkuna)
-            ikkuna->paivita();
+        if (auto *w = static_cast<TarinaIkkuna *>(ikkuna->jos()))
+            w->paivita();
     };
     tarina.aloitaPeli = [&paa](int tapa) {
         // The map window is centred and shown; a new game with the talk hides it again.
@@ -127,5 +125,5 @@ QWidget *KytkeTarina(Peli &p, Tarina &tarina, Ikkunoija &paa)
         if (PeliKomennot *k = paa.komennot())
             k->uusiPeli(tapa);
     };
-    return w;
+    return ikkuna;
 }

@@ -3,7 +3,9 @@
 // balls at the top right, the tick box "Sivuuta rehtorin puhuttelu" and "&Jatka".
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
+class LaiskaIkkuna;
 class Ikkunoija;
 class QCheckBox;
 class QLabel;
@@ -45,4 +47,4 @@ private:
 
 // Registers the story's window: made at once, shown when the scene opens; "&Jatka" starts the
 // game through the main window's commands. Returns the window.
-QWidget *KytkeTarina(Peli &p, Tarina &tarina, Ikkunoija &paa);
+std::shared_ptr<LaiskaIkkuna> KytkeTarina(Peli &p, Tarina &tarina, Ikkunoija &paa);

@@ -188,21 +188,19 @@ void TietokoneIkkuna::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
-QWidget *KytkeTietokone(Peli &p, Tietokone &kone, Ikkunoija &paa)
+std::shared_ptr<LaiskaIkkuna> KytkeTietokone(Peli &p, Tietokone &kone, Ikkunoija &paa)
 {
-    auto *w = new TietokoneIkkuna(p, kone);
-    Kohtausikkuna::lisaa(paa, w, QStringLiteral("Kirjasto"));
-    QPointer<TietokoneIkkuna> ikkuna(w);
+    auto ikkuna = std::make_shared<LaiskaIkkuna>(paa, QStringLiteral("Kirjasto"),
+                                                 [&p, &kone] { return new TietokoneIkkuna(p, kone); });
     kone.naytaIkkuna = [&paa, ikkuna] {
-        if (ikkuna) {
-            ikkuna->paivita();
-            Kohtausikkuna::nayta(paa, ikkuna);
-        }
+        auto *w = static_cast<TietokoneIkkuna *>(ikkuna->hae());
+        w->paivita();
+        Kohtausikkuna::nayta(paa, w);
     };
-    kone.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna); };
+    kone.suljeIkkuna = [ikkuna] { Kohtausikkuna::piilota(ikkuna->jos()); };
     kone.muuttui = [ikkuna] {
-        if (ikkuna)
-            ikkuna->paivita();
+        if (auto *w = static_cast<TietokoneIkkuna *>(ikkuna->jos()))
+            w->paivita();
     };
-    return w;
+    return ikkuna;
 }

@@ -4,7 +4,9 @@
 // fixed-width font), the password note beside it and "Pois".
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
+class LaiskaIkkuna;
 class Ikkunoija;
 class QLabel;
 class QPushButton;
@@ -49,4 +51,4 @@ private:
 };
 
 // Registers the computer's window: made at once, shown when the scene opens. Returns the window.
-QWidget *KytkeTietokone(Peli &p, Tietokone &kone, Ikkunoija &paa);
+std::shared_ptr<LaiskaIkkuna> KytkeTietokone(Peli &p, Tietokone &kone, Ikkunoija &paa);
