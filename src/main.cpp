@@ -1,8 +1,6 @@
 // Tolvakko: the last school week of spring.
 #include "activities/ikkunat/Arkikohtaukset.h"
-#include "activities/ikkunat/KoripalloIkkuna.h"
-#include "activities/ikkunat/PianoIkkuna.h"
-#include "activities/ikkunat/PiirtoIkkuna.h"
+#include "activities/ikkunat/Tuntipeli.h"
 #include "kulku/Kulku.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
@@ -134,9 +132,7 @@ int main(int argc, char **argv)
     // The opening story, the principal's office, lunch and the library computer.
     Arkikohtaukset arkikohtaukset(peli, oppitunti, paa);
     // The activities the lessons hand over to, and the basketball stand's practice.
-    AsennaKoripallo(peli, paa, oppitunti);
-    AsennaPiano(peli, paa, oppitunti);
-    AsennaPiirto(peli, paa, oppitunti);
+    Tuntipelit tuntipelit(peli, paa, oppitunti);
     // The end of the week: the report-card ceremony and the good ending.
     Loppukohtaukset loput(peli, paa, &paa);
 

@@ -64,9 +64,7 @@ protected:
         paa.show();
         paa.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&paa));
-        AsennaKoripallo(p, paa, oppitunti);
-        AsennaPiano(p, paa, oppitunti);
-        AsennaPiirto(p, paa, oppitunti);
+        pelit = std::make_unique<Tuntipelit>(p, paa, oppitunti);
     }
     template<typename W> W *ikkuna()
     {
@@ -92,10 +90,20 @@ protected:
     Komennot komennot;
     PaaIkkuna paa{p};
     Oppitunti oppitunti{p};
+    std::unique_ptr<Tuntipelit> pelit;
 };
 
-TEST_F(Ikkunat, IkkunatOdottavatPiilossaIlmanSulkuruutua)
+TEST_F(Ikkunat, IkkunatTehdaanAvattaessaJaOdottavatSittenPiilossaIlmanSulkuruutua)
 {
+    for (QWidget *w : std::initializer_list<QWidget *>{ikkuna<KoripalloIkkuna>(), ikkuna<PianoIkkuna>(),
+                                                       ikkuna<PiirtoIkkuna>()})
+        EXPECT_FALSE(w) << "no window before its scene first shows it";
+    for (const QString &id : {KohtausId::Koripallo, KohtausId::Piano, KohtausId::Piirto}) {
+        SCOPED_TRACE(qPrintable(id));
+        ASSERT_TRUE(p.kohtaukset.avaa(id, 0));
+        t.aikataulu.etene(Koripallo::SiirtymaMs);
+        p.kohtaukset.sulje(id);
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{ikkuna<KoripalloIkkuna>(), ikkuna<PianoIkkuna>(),
                                                        ikkuna<PiirtoIkkuna>()}) {
         ASSERT_TRUE(w);
@@ -110,9 +118,10 @@ TEST_F(Ikkunat, IkkunatOdottavatPiilossaIlmanSulkuruutua)
 
 TEST_F(Ikkunat, KoripalloHeitetaanHiirellaJaPoisPiilottaa)
 {
-    KoripalloIkkuna *w = ikkuna<KoripalloIkkuna>();
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 0));
     t.aikataulu.etene(Koripallo::SiirtymaMs);
+    KoripalloIkkuna *w = ikkuna<KoripalloIkkuna>();
+    ASSERT_TRUE(w) << "made when the court shows";
     ASSERT_TRUE(nakyvissa(w));
     EXPECT_TRUE(w->Command1->isVisible());
     EXPECT_FALSE(w->fTulokset->isVisible());
@@ -134,9 +143,10 @@ TEST_F(Ikkunat, KoripalloHeitetaanHiirellaJaPoisPiilottaa)
 
 TEST_F(Ikkunat, KoripallonTestissaTuloksetNakyvatJaPoisEi)
 {
-    KoripalloIkkuna *w = ikkuna<KoripalloIkkuna>();
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 1));
     t.aikataulu.etene(Koripallo::SiirtymaMs);
+    KoripalloIkkuna *w = ikkuna<KoripalloIkkuna>();
+    ASSERT_TRUE(w) << "made when the court shows";
     EXPECT_FALSE(w->Command1->isVisible());
     EXPECT_TRUE(w->fTulokset->isVisible());
     EXPECT_EQ(w->lHeittoja->text(), QStringLiteral("Heittoja: 0/10"));
@@ -152,14 +162,14 @@ TEST_F(Ikkunat, KoripallonTestissaTuloksetNakyvatJaPoisEi)
     EXPECT_FALSE(nakyvissa(w));
 }
 
-// The keyboard's picture waits until the piano is first shown, then is the resource's.
+// The keyboard's picture is the resource's once the piano shows.
 TEST_F(Ikkunat, PianonKuvaLadataanVastaNaytettaessa)
 {
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
     PianoIkkuna *w = ikkuna<PianoIkkuna>();
+    ASSERT_TRUE(w);
     auto *kuva = w->findChild<QLabel *>(QStringLiteral("Picture1"));
     ASSERT_TRUE(kuva);
-    EXPECT_TRUE(kuva->pixmap().isNull());
-    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
     ASSERT_TRUE(nakyvissa(w));
     const QImage odotettu = tuntipelinKuva(QStringLiteral("piano_nappaimisto")).toImage();
     ASSERT_FALSE(odotettu.isNull());
@@ -168,8 +178,9 @@ TEST_F(Ikkunat, PianonKuvaLadataanVastaNaytettaessa)
 
 TEST_F(Ikkunat, PianonFunktionappaimetSoivatEivatkaPysayta)
 {
-    PianoIkkuna *w = ikkuna<PianoIkkuna>();
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    PianoIkkuna *w = ikkuna<PianoIkkuna>();
+    ASSERT_TRUE(w);
     ASSERT_TRUE(nakyvissa(w));
     w->activateWindow();
     w->setFocus();
@@ -197,8 +208,9 @@ TEST_F(Ikkunat, PianonFunktionappaimetSoivatEivatkaPysayta)
 
 TEST_F(Ikkunat, PiirrosMaalataanHiirellaJaValmisArvioi)
 {
-    PiirtoIkkuna *w = ikkuna<PiirtoIkkuna>();
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piirto, 0));
+    PiirtoIkkuna *w = ikkuna<PiirtoIkkuna>();
+    ASSERT_TRUE(w);
     ASSERT_TRUE(nakyvissa(w));
     // Red from the strip (box 12), then a stroke on the picture.
     const int laatikko = w->pVarit->width() / 16;

@@ -56,9 +56,7 @@ Piirtaminen::Piirtaminen(Peli &peli, Oppitunti &oppitunti)
     : p(peli)
     , oppitunti_(oppitunti)
 {
-    kuva_ = QImage(Koko, Koko, QImage::Format_RGB32);
-    kuva_.fill(Qt::white);
-
+    // The picture is made when the scene first opens (avaa).
     // Painted in a lesson, whose clock runs on.
     Kohtaus k;
     k.kelloKay = true;
@@ -89,6 +87,8 @@ bool Piirtaminen::avaa()
         return false;
     auki_ = true;
     arvioidaan_ = false;
+    if (kuva_.isNull())
+        kuva_ = QImage(Koko, Koko, QImage::Format_RGB32);
     kuva_.fill(Qt::white);
     vari_ = Varit[0];
     if (naytaIkkuna)

@@ -54,6 +54,7 @@ public:
 
     bool auki() const { return auki_; }
     bool arvioidaan() const { return arvioidaan_; } // the hourglass while grading
+    // The picture (null until the scene first opens).
     const QImage &kuva() const { return kuva_; }
     QRgb vari() const { return vari_; }
 

@@ -51,10 +51,17 @@ void piilota(QWidget *ikkuna)
 
 } // namespace Kohtausikkuna
 
-LaiskaIkkuna::LaiskaIkkuna(Ikkunoija &paa, QString otsikko, std::function<QWidget *()> tee)
-    : paa_(paa)
-    , otsikko_(std::move(otsikko))
-    , tee_(std::move(tee))
+LaiskaIkkuna::LaiskaIkkuna(std::function<QWidget *()> tee)
+    : tee_(std::move(tee))
+{
+}
+
+LaiskaIkkuna::LaiskaIkkuna(Ikkunoija &paa, const QString &otsikko, std::function<QWidget *()> tee)
+    : tee_([&paa, otsikko, tee = std::move(tee)] {
+        QWidget *ikkuna = tee();
+        Kohtausikkuna::lisaa(paa, ikkuna, otsikko);
+        return ikkuna;
+    })
 {
 }
 
@@ -65,10 +72,8 @@ LaiskaIkkuna::~LaiskaIkkuna()
 
 QWidget *LaiskaIkkuna::hae()
 {
-    if (!ikkuna_) {
+    if (!ikkuna_)
         ikkuna_ = tee_();
-        Kohtausikkuna::lisaa(paa_, ikkuna_, otsikko_);
-    }
     return ikkuna_;
 }
 

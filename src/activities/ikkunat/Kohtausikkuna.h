@@ -19,12 +19,15 @@ void nayta(Ikkunoija &paa, QWidget *ikkuna);
 void piilota(QWidget *ikkuna);
 } // namespace Kohtausikkuna
 
-// A scene's window made when the scene first shows it (then added hidden to the main window's
-// area as lisaa does): a window nobody opens takes no memory. The rules' callbacks share it.
+// A scene's window made when the scene first shows it: a window nobody opens takes no memory.
+// The rules' callbacks share it.
 class LaiskaIkkuna
 {
 public:
-    LaiskaIkkuna(Ikkunoija &paa, QString otsikko, std::function<QWidget *()> tee);
+    // tee makes the window and puts it where it belongs, hidden.
+    explicit LaiskaIkkuna(std::function<QWidget *()> tee);
+    // A scene window of the kind above: made by tee, put in with lisaa under otsikko.
+    LaiskaIkkuna(Ikkunoija &paa, const QString &otsikko, std::function<QWidget *()> tee);
     ~LaiskaIkkuna();
     LaiskaIkkuna(const LaiskaIkkuna &) = delete;
     LaiskaIkkuna &operator=(const LaiskaIkkuna &) = delete;
@@ -38,8 +41,6 @@ public:
     void poista();
 
 private:
-    Ikkunoija &paa_;
-    QString otsikko_;
     std::function<QWidget *()> tee_;
     QPointer<QWidget> ikkuna_;
 };

@@ -97,10 +97,8 @@ private:
     bool ladattu_ = false;
 };
 
-KoripalloIkkuna::KoripalloIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-    : p_(p)
-    , paa_(paa)
-    , k_(std::make_unique<Koripallo>(p, oppitunti))
+KoripalloIkkuna::KoripalloIkkuna(Koripallo &saannot)
+    : k_(&saannot)
 {
     setObjectName(QStringLiteral("fkoris"));
     setWindowTitle(QStringLiteral("Koripallo"));
@@ -143,12 +141,6 @@ KoripalloIkkuna::KoripalloIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
 
     setCursor(kasiKursori());
 
-    k_->naytaIkkuna = [this] {
-        paivita();
-        naytaTuntipeli(paa_, this);
-    };
-    k_->suljeIkkuna = [this] { piilotaTuntipeli(p_, this); };
-    k_->muuttui = [this] { paivita(); };
 }
 
 KoripalloIkkuna::~KoripalloIkkuna() = default;
@@ -203,7 +195,3 @@ void KoripalloIkkuna::closeEvent(QCloseEvent *e)
         QWidget::closeEvent(e);
 }
 
-void AsennaKoripallo(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-{
-    lisaaTuntipeli(paa, new KoripalloIkkuna(p, paa, oppitunti));
-}

@@ -3,25 +3,24 @@
 // results of a test, the instruction and "Pois". Shows what the rules (activities/Koripallo)
 // hold and turns the mouse into throws.
 #include <QWidget>
-#include <memory>
 
-class Ikkunoija;
 class Koripallo;
-class Oppitunti;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-struct Peli;
 
 class KoripalloIkkuna : public QWidget
 {
     Q_OBJECT
 
 public:
-    KoripalloIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);
+    // Shows what saannot hold; the rules live on when the window goes.
+    explicit KoripalloIkkuna(Koripallo &saannot);
     ~KoripalloIkkuna() override;
 
     Koripallo &saannot() { return *k_; }
+    // Shows the rules' state now.
+    void paivita();
     QWidget *kentta() const;
     QLabel *lOhje = nullptr;
     QPushButton *Command1 = nullptr; // "Pois"
@@ -37,13 +36,8 @@ protected:
 
 private:
     class Kentta;
-    void paivita();
 
-    Peli &p_;
-    Ikkunoija &paa_;
-    std::unique_ptr<Koripallo> k_;
+    Koripallo *k_;
     Kentta *kentta_ = nullptr;
 };
 
-// Registers the basketball scene: the stand on the map, the sports lessons' tests.
-void AsennaKoripallo(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);

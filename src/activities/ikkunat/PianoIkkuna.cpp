@@ -128,10 +128,8 @@ private:
     QFont fontti_;
 };
 
-PianoIkkuna::PianoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-    : p_(p)
-    , paa_(paa)
-    , piano_(std::make_unique<Piano>(p, oppitunti))
+PianoIkkuna::PianoIkkuna(Piano &saannot)
+    : piano_(&saannot)
 {
     setObjectName(QStringLiteral("fPiano"));
     setWindowTitle(QStringLiteral("Piano"));
@@ -182,12 +180,6 @@ PianoIkkuna::PianoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { piano_->Esita(); });
 
-    piano_->naytaIkkuna = [this] {
-        paivita();
-        naytaTuntipeli(paa_, this);
-    };
-    piano_->suljeIkkuna = [this] { piilotaTuntipeli(p_, this); };
-    piano_->muuttui = [this] { paivita(); };
 }
 
 PianoIkkuna::~PianoIkkuna() = default;
@@ -243,7 +235,3 @@ void PianoIkkuna::closeEvent(QCloseEvent *e)
         QWidget::closeEvent(e);
 }
 
-void AsennaPiano(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-{
-    lisaaTuntipeli(paa, new PianoIkkuna(p, paa, oppitunti));
-}

@@ -3,24 +3,23 @@
 // function keys, the instruction, the note strip and "Esitä!". F3..F9 reach the rules
 // (activities/Piano) before the main window's shortcuts.
 #include <QWidget>
-#include <memory>
 
-class Ikkunoija;
-class Oppitunti;
 class Piano;
 class QLabel;
 class QPushButton;
-struct Peli;
 
 class PianoIkkuna : public QWidget
 {
     Q_OBJECT
 
 public:
-    PianoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);
+    // Shows what saannot hold; the rules live on when the window goes.
+    explicit PianoIkkuna(Piano &saannot);
     ~PianoIkkuna() override;
 
     Piano &saannot() { return *piano_; }
+    // Shows the rules' state now.
+    void paivita();
     QLabel *Label1 = nullptr;
     QPushButton *Command1 = nullptr; // "Esitä!"
     QWidget *Picture2 = nullptr;     // the note strip
@@ -34,15 +33,10 @@ protected:
 private:
     class Koskettimet;
     class Nauha;
-    void paivita();
 
-    Peli &p_;
-    Ikkunoija &paa_;
-    std::unique_ptr<Piano> piano_;
+    Piano *piano_;
     Koskettimet *koskettimet_ = nullptr;
     QLabel *Picture1_ = nullptr;
     bool kuvaLadattu_ = false;
 };
 
-// Registers the piano scene of the music lesson.
-void AsennaPiano(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);

@@ -143,10 +143,8 @@ private:
     const Piirtaminen &piirto_;
 };
 
-PiirtoIkkuna::PiirtoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-    : p_(p)
-    , paa_(paa)
-    , piirto_(std::make_unique<Piirtaminen>(p, oppitunti))
+PiirtoIkkuna::PiirtoIkkuna(Piirtaminen &saannot)
+    : piirto_(&saannot)
 {
     setObjectName(QStringLiteral("fPiirto"));
     setWindowTitle(QStringLiteral("Piirtäminen"));
@@ -185,12 +183,6 @@ PiirtoIkkuna::PiirtoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { piirto_->valmis(); });
 
-    piirto_->naytaIkkuna = [this] {
-        paivita();
-        naytaTuntipeli(paa_, this);
-    };
-    piirto_->suljeIkkuna = [this] { piilotaTuntipeli(p_, this); };
-    piirto_->muuttui = [this] { paivita(); };
 }
 
 PiirtoIkkuna::~PiirtoIkkuna() = default;
@@ -216,7 +208,3 @@ void PiirtoIkkuna::closeEvent(QCloseEvent *e)
         QWidget::closeEvent(e);
 }
 
-void AsennaPiirto(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti)
-{
-    lisaaTuntipeli(paa, new PiirtoIkkuna(p, paa, oppitunti));
-}

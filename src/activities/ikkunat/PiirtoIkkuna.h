@@ -3,25 +3,24 @@
 // 16-colour palette strip with the brush colour, "Tyhjennä" and "Valmis!". The picture is
 // the rules' (activities/Piirtaminen): it stays whatever covers the window.
 #include <QWidget>
-#include <memory>
 
-class Ikkunoija;
-class Oppitunti;
 class Piirtaminen;
 class QLabel;
 class QPushButton;
 class QToolButton;
-struct Peli;
 
 class PiirtoIkkuna : public QWidget
 {
     Q_OBJECT
 
 public:
-    PiirtoIkkuna(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);
+    // Shows what saannot hold; the rules live on when the window goes.
+    explicit PiirtoIkkuna(Piirtaminen &saannot);
     ~PiirtoIkkuna() override;
 
     Piirtaminen &saannot() { return *piirto_; }
+    // Shows the rules' state now.
+    void paivita();
     QWidget *Picture1 = nullptr; // the drawing (200 × 200 inside a 2-pixel frame)
     QWidget *pVarit = nullptr;   // the palette strip
     QWidget *pVari = nullptr;    // the brush colour
@@ -38,12 +37,7 @@ private:
     class Kuva;
     class Varit;
     class Vari;
-    void paivita();
 
-    Peli &p_;
-    Ikkunoija &paa_;
-    std::unique_ptr<Piirtaminen> piirto_;
+    Piirtaminen *piirto_;
 };
 
-// Registers the drawing scene of the art lesson.
-void AsennaPiirto(Peli &p, Ikkunoija &paa, Oppitunti &oppitunti);
