@@ -62,7 +62,7 @@ private:
     qsizetype rivi_;
 };
 
-const QImage *kerroksenKuva(const Peli &p, int kerros)
+const Kerroskuva *kerroksenKuva(const Peli &p, int kerros)
 {
     if (kerros < 1 || kerros > 2)
         return nullptr;
@@ -195,40 +195,15 @@ void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
             Virhenro::EiTiedostoa,
             QStringLiteral("Tiedostoa ei löydy: %1").arg(QDir::toNativeSeparators(tiedosto)).toStdString());
     p.karttakuvat.pohja[kerros] = kuva;
-    p.karttakuvat.pKarttaT[kerros] = kuva.format() == QImage::Format_RGB32 ? kuva.copy() : rgb32(kuva);
+    // The floor the player is not on is loaded parked: no full picture of it is made.
+    const int pelaajan = p.kerros == 2 ? 2 : 1;
+    p.karttakuvat.pKarttaT[kerros].aseta(kuva, kerros != pelaajan);
 }
 
 void PalautaKerros(Peli &p, int kerros)
 {
-    const QImage &pohja = p.karttakuvat.pohja[kerros];
-    QImage &kartta = p.karttakuvat.pKarttaT[kerros];
-    // Copy into the live picture's own pixels: no new picture for every clearing.
-    if (pohja.isNull() || kartta.size() != pohja.size() || kartta.format() != QImage::Format_RGB32) {
-        kartta = pohja.format() == QImage::Format_RGB32 ? pohja.copy() : rgb32(pohja);
-        return;
-    }
-    if (pohja.format() == QImage::Format_RGB32) {
-        const std::size_t tavuja = std::size_t(pohja.width()) * 4;
-        for (int y = 0; y < pohja.height(); ++y)
-            std::memcpy(kartta.scanLine(y), pohja.constScanLine(y), tavuja);
-        return;
-    }
-    if (pohja.format() != QImage::Format_Indexed8) {
-        kartta = rgb32(pohja);
-        return;
-    }
-    // An indexed floor (see talteen): each pixel through its colour table.
-    std::array<QRgb, 256> taulu;
-    taulu.fill(0xff000000u);
-    const QList<QRgb> varit = pohja.colorTable();
-    std::copy_n(varit.begin(), std::min<qsizetype>(varit.size(), 256), taulu.begin());
-    const int leveys = pohja.width();
-    for (int y = 0; y < pohja.height(); ++y) {
-        const uchar *lahde = pohja.constScanLine(y);
-        auto *kohde = reinterpret_cast<QRgb *>(kartta.scanLine(y));
-        for (int x = 0; x < leveys; ++x)
-            kohde[x] = taulu[lahde[x]];
-    }
+    Kerroskuva &kartta = p.karttakuvat.pKarttaT[kerros];
+    kartta.aseta(p.karttakuvat.pohja[kerros], kartta.pysakoity());
 }
 
 void AsetaPelaajanSprite(Peli &p, const QImage &kuva)
@@ -238,8 +213,8 @@ void AsetaPelaajanSprite(Peli &p, const QImage &kuva)
 
 QRgb KerroksenPikseli(const Peli &p, int kerros, int x, int y)
 {
-    const QImage *kuva = kerroksenKuva(p, kerros);
-    return kuva ? pikseli(*kuva, x, y) : 0;
+    const Kerroskuva *kuva = kerroksenKuva(p, kerros);
+    return kuva ? kuva->pikseli(x, y) : 0;
 }
 
 bool OnKavelyvari(const Peli &p, QRgb c)
@@ -253,17 +228,21 @@ bool OnOikeanVarinen(Peli &p, int suunta)
 {
     if (!TarkistaPLiike(p, suunta))
         return false;
-    const QImage *kartta = kerroksenKuva(p, p.kerros);
+    const Kerroskuva *kartta = kerroksenKuva(p, p.kerros);
     if (!kartta || kartta->isNull())
         return false;
-    // Both pictures are read through plain pointers: this runs for every pixel walked.
-    const Rivit lattia(*kartta);
+    // Both pictures are read through plain pointers: this runs for every pixel walked. The
+    // player's floor is live but for a moment after a floor change.
+    static const QImage eiKuvaa;
+    const QImage *elava = kartta->elava();
+    const Rivit lattiaKuva(elava ? *elava : eiKuvaa);
+    auto lattiaVari = [&](int fx, int fy) { return elava ? lattiaKuva.vari(fx, fy) : kartta->pikseli(fx, fy); };
     const Rivit hahmo(p.karttakuvat.pSprite);
     const int x = p.uusix, y = p.UusiY;
     const QRgb a1 = p.VaaleanSininen, a2 = p.VaaleanSininen2, a3 = p.TummanSininen, a4 = p.TummanHarmaa;
     // The floor just beyond the figure's outermost pixel on each scan line must be a key.
     auto ohi = [&](int fx, int fy) {
-        const QRgb c = lattia.vari(fx, fy);
+        const QRgb c = lattiaVari(fx, fy);
         return c != 0 && (c == a1 || c == a2 || c == a3 || c == a4);
     };
     auto figuuria = [&](int c, int r) { return (hahmo.vari(c, r) & 0x00ffffffu) != 0; };
