@@ -106,7 +106,7 @@ protected:
             const Hahmo &a = p.hahmot[i];
             if (a.huone != 0)
                 continue;
-            const QImage &pohja = p.karttakuvat.pohja[a.kerros];
+            const Rivipakattu &pohja = p.karttakuvat.pohja[a.kerros];
             if (!OnKavelyvari(p, pohja.pixel(a.x + 16, a.y + 16)))
                 return ::testing::AssertionFailure()
                        << "pupil " << i << " in a wall at " << a.x << "," << a.y << " floor " << a.kerros;

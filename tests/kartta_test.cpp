@@ -427,8 +427,9 @@ TEST(Kartat, JatetytAvaimetLuetaanEnnenEnsimmaistaKerrosta)
     }
 }
 
-// A floor of few colours is kept indexed, one of more than 256 in 32 bits; either way the
-// live picture is the file's and a wipe brings every pixel back.
+// A floor of few colours keeps a colour table for its runs, one of more than 256 a colour a run;
+// either way the floor as kept and the live picture are the file's and a wipe brings every
+// pixel back.
 TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
 {
     TestiPeli tp;
@@ -436,10 +437,8 @@ TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
     struct Tapaus
     {
         int kerros, varit;
-        QImage::Format muoto;
     };
-    for (const Tapaus t : {Tapaus{1, 16, QImage::Format_Indexed8}, Tapaus{2, 256, QImage::Format_Indexed8},
-                           Tapaus{1, 300, QImage::Format_RGB32}}) {
+    for (const Tapaus t : {Tapaus{1, 16}, Tapaus{2, 256}, Tapaus{1, 300}}) {
         SCOPED_TRACE(t.varit);
         QImage kuva(40, 30, QImage::Format_RGB32);
         for (int y = 0; y < kuva.height(); ++y)
@@ -451,8 +450,13 @@ TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
         const QString tiedosto = QDir(tp.kansio.path()).filePath(QStringLiteral("kerros%1.png").arg(t.varit));
         ASSERT_TRUE(kuva.save(tiedosto));
         LataaKerroskuva(p, t.kerros, tiedosto);
-        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].format(), t.muoto);
-        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].convertToFormat(QImage::Format_RGB32), kuva);
+        const Rivipakattu &pohja = p.karttakuvat.pohja[t.kerros];
+        EXPECT_EQ(pohja.kuvana(), kuva);
+        int eri = 0;
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = 0; x < kuva.width(); ++x)
+                eri += pohja.pixel(x, y) != kuva.pixel(x, y);
+        EXPECT_EQ(eri, 0);
         Kerroskuva &kartta = p.karttakuvat.pKarttaT[t.kerros];
         EXPECT_EQ(kartta.kokonaan(), kuva);
         for (int y = 0; y < kartta.height(); ++y)
@@ -530,9 +534,11 @@ TEST_F(Koulu, IndeksoidutKerroksetOvatPikselilleenKuvatiedostot)
         SCOPED_TRACE(k);
         const QImage tiedosto = QImage(QDir(datakansio()).filePath(QStringLiteral("kartta%1.gif").arg(k)))
                                     .convertToFormat(QImage::Format_RGB32);
-        const QImage &pohja = p.karttakuvat.pohja[k];
+        const Rivipakattu &pohja = p.karttakuvat.pohja[k];
         Kerroskuva &kartta = p.karttakuvat.pKarttaT[k];
-        EXPECT_EQ(pohja.format(), QImage::Format_Indexed8);
+        // Kept by runs, the floor takes much less than even one byte a pixel.
+        EXPECT_LT(pohja.tavuja(), qsizetype(pohja.width()) * pohja.height() / 2);
+        EXPECT_EQ(pohja.kuvana(), tiedosto);
         EXPECT_EQ(kartta.kokonaan().format(), QImage::Format_RGB32);
         EXPECT_EQ(kartta.kokonaan(), tiedosto);
         int eri = 0;

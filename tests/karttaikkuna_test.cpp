@@ -56,11 +56,13 @@ void kerrokset(Peli &p, int leveys = 1000, int korkeus = 800)
 
 void seina(Peli &p, int kerros, const QRect &alue)
 {
+    QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
     for (int y = alue.top(); y <= alue.bottom(); ++y)
         for (int x = alue.left(); x <= alue.right(); ++x) {
-            p.karttakuvat.pohja[kerros].setPixel(x, y, Seina);
+            pohja.setPixel(x, y, Seina);
             p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
         }
+    p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
 }
 
 // A figure that fills its whole box, so that its edge is the box's edge.
@@ -454,10 +456,11 @@ TEST_F(Kartta, SiirtymaefektienPalat)
 TEST_F(Kartta, SiirtymaKestaa80KehystaJaPaattyyTavalliseenNakymaan)
 {
     kerrokset(p, 1000, 800);
+    QImage kirjava(1000, 800, QImage::Format_RGB32);
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1000; ++x)
-            p.karttakuvat.pohja[1].setPixel(x, y, qRgb(x % 256, y % 256, 7));
-    p.karttakuvat.asetaKerros(1, p.karttakuvat.pohja[1]);
+            kirjava.setPixel(x, y, qRgb(x % 256, y % 256, 7));
+    p.karttakuvat.asetaKerros(1, kirjava);
     pelaaja(p, 500, 400);
     LataaPelaajanKuva(p);
     PiirraKartta(p, 2);

@@ -295,3 +295,55 @@ TEST(Kerroskuva, IlmanAlkuperaistaEiPysakoida)
     k.pysakoi();
     EXPECT_FALSE(k.pysakoity());
 }
+
+// The floors as loaded, kept by runs: every pixel and every part of a row reads back exactly,
+// for pictures of few colours (a table), of many (a colour a run) and indexed ones whose
+// table has transparent entries (read opaque, as their RGB32 conversion is).
+TEST(Rivipakattu, LuetaanTasmalleenKuvana)
+{
+    QRandomGenerator rnd(21);
+    QImage monivari(70, 40, QImage::Format_RGB32);
+    for (int y = 0; y < monivari.height(); ++y)
+        for (int x = 0; x < monivari.width(); ++x)
+            monivari.setPixel(x, y, qRgb(x * 3, y * 5, (x / 9) * 20)); // > 256 colours, short runs
+    QImage lapinakyva = alkuperainen(90, 50, true);
+    QList<QRgb> taulu = lapinakyva.colorTable();
+    taulu[0] = qRgba(10, 20, 30, 0);
+    lapinakyva.setColorTable(taulu);
+    for (const QImage &kuva : {alkuperainen(150, 97, true), alkuperainen(150, 97, false), monivari, lapinakyva,
+                               alkuperainen(1, 1, false)}) {
+        SCOPED_TRACE(testing::Message() << kuva.width() << "x" << kuva.height() << " " << kuva.format());
+        const QImage rgb = kuva.convertToFormat(QImage::Format_RGB32);
+        const Rivipakattu r(kuva);
+        ASSERT_EQ(r.size(), kuva.size());
+        EXPECT_EQ(r.kuvana(), rgb);
+        int eri = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                eri += r.pixel(x, y) != rgb.pixel(x, y);
+        EXPECT_EQ(eri, 0);
+        EXPECT_EQ(r.pixel(-1, 0), 0u);
+        EXPECT_EQ(r.pixel(0, rgb.height()), 0u);
+        for (int n = 0; n < 300; ++n) {
+            const int y = rnd.bounded(rgb.height()), x = rnd.bounded(rgb.width());
+            const int w = rnd.bounded(rgb.width() - x) + 1;
+            std::vector<QRgb> rivi(std::size_t(w) + 1, 0x12345678u);
+            r.rivi(y, x, w, rivi.data());
+            ASSERT_EQ(rivi.back(), 0x12345678u) << "nothing written past the part";
+            for (int i = 0; i < w; ++i)
+                ASSERT_EQ(rivi[std::size_t(i)], rgb.pixel(x + i, y)) << x + i << "," << y;
+        }
+        // A copy shares the runs.
+        const Rivipakattu kopio = r;
+        EXPECT_EQ(kopio.kuvana(), rgb);
+    }
+    EXPECT_TRUE(Rivipakattu(QImage()).isNull());
+    EXPECT_EQ(Rivipakattu().pixel(0, 0), 0u);
+    // Large areas of one colour take a fraction of even one byte a pixel.
+    QImage tasainen(400, 300, QImage::Format_RGB32);
+    tasainen.fill(qRgb(150, 190, 230));
+    for (int y = 100; y < 200; ++y)
+        for (int x = 50; x < 80; ++x)
+            tasainen.setPixel(x, y, qRgb(90, 90, 90));
+    EXPECT_LT(Rivipakattu(tasainen).tavuja(), 400 * 300 / 20);
+}

@@ -166,10 +166,11 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
                         ++oppilaitaKerroksissa[pb.hahmot[i].kerros];
             }
             // Only the player's floor is a full picture; the other one is kept in tiles.
-            if (!pb.nakymakuvat.kerrosVaihtuu)
+            if (!pb.nakymakuvat.kerrosVaihtuu) {
                 for (int kerros : {1, 2})
                     ASSERT_EQ(pb.karttakuvat.pKarttaT[kerros].pysakoity(), kerros != pb.kerros)
                         << "floor " << kerros << " step " << askel;
+            }
             for (int kerros : {1, 2})
                 ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros].kokonaan(), pb.karttakuvat.pKarttaT[kerros].kokonaan())
                     << "floor " << kerros << " step " << askel << " "

@@ -93,11 +93,13 @@ protected:
 
     void seina(int kerros, const QRect &alue)
     {
+        QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
         for (int y = alue.top(); y <= alue.bottom(); ++y)
             for (int x = alue.left(); x <= alue.right(); ++x) {
-                p.karttakuvat.pohja[kerros].setPixel(x, y, Seina);
+                pohja.setPixel(x, y, Seina);
                 p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
             }
+        p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
     }
 
     QPoint paikka(int i) const { return {p.hahmot[i].x, p.hahmot[i].y}; }

@@ -2,8 +2,9 @@
 // The floor pictures the map walks on and draws on, and the player's current sprite. The
 // player's floor is a plain Format_RGB32 picture that the walking tests read directly; the
 // other floor is parked (its original plus the tiles drawn on, see Kerroskuva). The floors as
-// loaded are only read now and then and are kept indexed (GIFs: 256 colours).
+// loaded are only read now and then and are kept run-length encoded by rows.
 #include "core/Kerroskuva.h"
+#include "core/Rivipakattu.h"
 #include "core/Taulu.h"
 
 #include <QDateTime>
@@ -17,9 +18,8 @@ struct Karttakuvat
     // pKarttaT(1), pKarttaT(2): live pictures; every figure is drawn onto its floor here.
     Taulu<Kerroskuva, 1, 2> pKarttaT;
     // The same floors as loaded from kartta1.gif and kartta2.gif, for clearing the drawings and
-    // judging the floor without the figures: Format_Indexed8 with a table of their own colours
-    // (a picture of more colours is kept in RGB32). Read them with pixel(), not the scan lines.
-    Taulu<QImage, 1, 2> pohja;
+    // judging the floor without the figures. The live pictures share their runs.
+    Taulu<Rivipakattu, 1, 2> pohja;
     // The player's present 32 x 32 figure on black (black = not part of the figure).
     QImage pSprite;
     // Floor picture files as decoded, by path: the start reads their colours and every new game
@@ -28,7 +28,7 @@ struct Karttakuvat
     {
         QDateTime muutettu;
         qint64 koko = 0;
-        QImage kuva;
+        Rivipakattu kuva;
     };
     std::map<QString, Luettu> luetut;
     // The start may leave the colour keys to be read after the window first shows; until then
@@ -49,7 +49,7 @@ struct Karttakuvat
     // Floor kerros as loaded from kuva, both its original and its live picture.
     void asetaKerros(int kerros, const QImage &kuva)
     {
-        pohja[kerros] = kuva;
-        pKarttaT[kerros].aseta(kuva);
+        pohja[kerros] = Rivipakattu(kuva);
+        pKarttaT[kerros].aseta(pohja[kerros]);
     }
 };

@@ -7,19 +7,9 @@ namespace {
 constexpr QRgb Peitto = 0xff000000u;
 } // namespace
 
-void Kerroskuva::aseta(const QImage &alkuperainen, bool pysakoityna)
+void Kerroskuva::aseta(const Rivipakattu &alkuperainen, bool pysakoityna)
 {
-    alkuperainen_ = QImage();
-    if (alkuperainen.format() == QImage::Format_Indexed8 || alkuperainen.format() == QImage::Format_RGB32)
-        alkuperainen_ = alkuperainen;
-    else if (!alkuperainen.isNull())
-        alkuperainen_ = alkuperainen.convertToFormat(QImage::Format_RGB32);
-    varit_.fill(Peitto);
-    if (alkuperainen_.format() == QImage::Format_Indexed8) {
-        const QList<QRgb> taulu = alkuperainen_.colorTable();
-        for (qsizetype i = 0; i < std::min<qsizetype>(taulu.size(), 256); ++i)
-            varit_[std::size_t(i)] = taulu[i] | Peitto;
-    }
+    alkuperainen_ = alkuperainen;
     w_ = alkuperainen_.width();
     h_ = alkuperainen_.height();
     laatat_.clear();
@@ -130,33 +120,12 @@ QRgb Kerroskuva::pysakoituPikseli(int x, int y) const
 {
     if (const auto &laatta = laatat_[std::size_t(laatanIndeksi(x, y))])
         return (*laatta)[std::size_t((y % Laatta) * Laatta + x % Laatta)];
-    if (alkuperainen_.format() == QImage::Format_Indexed8)
-        return varit_[alkuperainen_.constScanLine(y)[x]];
-    return reinterpret_cast<const QRgb *>(alkuperainen_.constScanLine(y))[x];
-}
-
-void Kerroskuva::alkuperaisenRivi(int y, int x, int n, QRgb *kohde) const
-{
-    if (alkuperainen_.format() == QImage::Format_Indexed8) {
-        const uchar *lahde = alkuperainen_.constScanLine(y) + x;
-        for (int i = 0; i < n; ++i)
-            kohde[i] = varit_[lahde[i]];
-        return;
-    }
-    std::memcpy(kohde, reinterpret_cast<const QRgb *>(alkuperainen_.constScanLine(y)) + x,
-                std::size_t(n) * sizeof(QRgb));
+    return alkuperainen_.pixel(x, y);
 }
 
 QImage Kerroskuva::alkuperainenRgb() const
 {
-    if (alkuperainen_.format() == QImage::Format_RGB32)
-        return alkuperainen_.copy();
-    QImage kuva(alkuperainen_.size(), QImage::Format_RGB32);
-    if (kuva.isNull())
-        return kuva;
-    for (int y = 0; y < h_; ++y)
-        alkuperaisenRivi(y, 0, w_, reinterpret_cast<QRgb *>(kuva.scanLine(y)));
-    return kuva;
+    return alkuperainen_.kuvana();
 }
 
 QRect Kerroskuva::laatanAlue(int indeksi) const
@@ -218,9 +187,7 @@ void Kerroskuva::asetaPikseli(int x, int y, QRgb c)
         return; // nothing changes
     laatta(i)[std::size_t((y % Laatta) * Laatta + x % Laatta)] = c;
     // Only a pixel put back as it was can make the tile the original again.
-    if (oli && c == (alkuperainen_.format() == QImage::Format_Indexed8
-                         ? varit_[alkuperainen_.constScanLine(y)[x]]
-                         : reinterpret_cast<const QRgb *>(alkuperainen_.constScanLine(y))[x]))
+    if (oli && c == alkuperainen_.pixel(x, y))
         siivoa(QRect(x, y, 1, 1));
 }
 

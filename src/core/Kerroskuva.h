@@ -3,6 +3,8 @@
 // the other floor can be parked: then only its picture as loaded is kept, plus the 32 x 32
 // tiles whose pixels differ from it (figures drawn there, dissolving pixels, traces). Every
 // operation gives exactly the pixels the full picture would have, parked or not.
+#include "core/Rivipakattu.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -24,9 +26,13 @@ public:
     // A new floor, or the floor wiped: the picture as loaded (kept shared, never changed) and
     // its pixels as the floor's; parked (no full picture made) or live. A floor already live
     // at that size is written over in place. A null picture leaves the floor empty.
-    void aseta(const QImage &alkuperainen, bool pysakoityna = false);
+    void aseta(const Rivipakattu &alkuperainen, bool pysakoityna = false);
+    void aseta(const QImage &alkuperainen, bool pysakoityna = false)
+    {
+        aseta(Rivipakattu(alkuperainen), pysakoityna);
+    }
     // Back to the original's pixels, parked or not.
-    void pyyhi() { aseta(QImage(alkuperainen_), pysakoity_); }
+    void pyyhi() { aseta(Rivipakattu(alkuperainen_), pysakoity_); }
     // The live picture set apart from the original (a picture drawn on already); the original
     // stays as it was. Parking needs an original of the same size.
     void asetaKuva(const QImage &kuva);
@@ -77,7 +83,7 @@ private:
 
     QRgb pysakoituPikseli(int x, int y) const;
     // n pixels of the original's row y from x into kohde.
-    void alkuperaisenRivi(int y, int x, int n, QRgb *kohde) const;
+    void alkuperaisenRivi(int y, int x, int n, QRgb *kohde) const { alkuperainen_.rivi(y, x, n, kohde); }
     QImage alkuperainenRgb() const;
     bool voiPysakoida() const;
     int laatanIndeksi(int x, int y) const { return (y / Laatta) * laattaLeveys_ + x / Laatta; }
@@ -91,8 +97,7 @@ private:
     static bool rajaa(QSize lahde, QSize kohde, int &sx, int &sy, int &dx, int &dy, int &w, int &h);
 
     int w_ = 0, h_ = 0;
-    QImage alkuperainen_; // Format_Indexed8 or Format_RGB32
-    std::array<QRgb, 256> varit_{};
+    Rivipakattu alkuperainen_;
     QImage kuva_;         // while not parked
     bool pysakoity_ = false;
     int laattaLeveys_ = 0, laattaKorkeus_ = 0;

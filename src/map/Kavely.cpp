@@ -24,16 +24,6 @@ QImage rgb32(const QImage &kuva)
     return kuva.format() == QImage::Format_RGB32 ? kuva : kuva.convertToFormat(QImage::Format_RGB32);
 }
 
-// A pixel of an RGB32 picture; 0 outside it.
-inline QRgb pikseli(const QImage &kuva, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= kuva.width() || y >= kuva.height())
-        return 0;
-    if (kuva.depth() != 32)
-        return kuva.pixel(x, y);
-    return reinterpret_cast<const QRgb *>(kuva.constScanLine(y))[x];
-}
-
 // Direct reading of a 32-bit picture's pixels; other formats go through QImage::pixel.
 class Rivit
 {
@@ -100,46 +90,8 @@ bool paallekkain(int x1, int y1, int x2, int y2)
 } // namespace
 
 namespace {
-// A floor picture as it is kept: one of at most 256 colours (the floors are GIFs) is stored
-// indexed, a quarter of the 32-bit size, with a table of exactly its own opaque colours, so
-// that pixel() gives what the 32-bit picture holds; any other picture is kept in RGB32.
-QImage talteen(const QImage &kuva)
-{
-    const QImage rgb = rgb32(kuva);
-    QHash<QRgb, uchar> indeksit;
-    QList<QRgb> taulu;
-    QImage tulos(rgb.size(), QImage::Format_Indexed8);
-    if (tulos.isNull())
-        return rgb;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *rivi = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *kohde = tulos.scanLine(y);
-        // Runs of one colour are common: the table is searched only when the colour changes.
-        QRgb edellinen = 0;
-        uchar indeksi = 0;
-        bool alussa = true;
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (alussa || rivi[x] != edellinen) {
-                alussa = false;
-                edellinen = rivi[x];
-                auto it = indeksit.constFind(edellinen);
-                if (it == indeksit.constEnd()) {
-                    if (taulu.size() == 256)
-                        return rgb; // more colours than an index holds
-                    it = indeksit.insert(edellinen, uchar(taulu.size()));
-                    taulu.append(edellinen);
-                }
-                indeksi = *it;
-            }
-            kohde[x] = indeksi;
-        }
-    }
-    tulos.setColorTable(taulu);
-    return tulos;
-}
-
 // The floor picture as kept, decoded once per file (and again when the file changed).
-QImage lueKerroskuva(Peli &p, const QString &tiedosto)
+Rivipakattu lueKerroskuva(Peli &p, const QString &tiedosto)
 {
     const QFileInfo tieto(tiedosto);
     if (!tieto.exists())
@@ -149,10 +101,9 @@ QImage lueKerroskuva(Peli &p, const QString &tiedosto)
     if (auto it = luetut.find(avain);
         it != luetut.end() && it->second.muutettu == tieto.lastModified() && it->second.koko == tieto.size())
         return it->second.kuva;
-    QImage kuva;
-    if (!kuva.load(tiedosto))
+    const Rivipakattu kuva{QImage(tiedosto)};
+    if (kuva.isNull())
         return {};
-    kuva = talteen(kuva);
     luetut[avain] = {tieto.lastModified(), tieto.size(), kuva};
     return kuva;
 }
@@ -161,7 +112,7 @@ QImage lueKerroskuva(Peli &p, const QString &tiedosto)
 void LueAvainvarit(Peli &p, const QString &kansio)
 {
     Proseduuri pr(p, "Sub Main()");
-    QImage kuva;
+    Rivipakattu kuva;
     vaihe(p, 3, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta1.gif"));
         kuva = lueKerroskuva(p, tiedosto);
@@ -169,9 +120,9 @@ void LueAvainvarit(Peli &p, const QString &kansio)
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        p.VaaleanSininen = pikseli(kuva, 135, 135);
-        p.TummanSininen = pikseli(kuva, 96, 106);
-        p.TummanHarmaa = pikseli(kuva, 300, 300);
+        p.VaaleanSininen = kuva.pixel(135, 135);
+        p.TummanSininen = kuva.pixel(96, 106);
+        p.TummanHarmaa = kuva.pixel(300, 300);
     });
     vaihe(p, 4, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta2.gif"));
@@ -180,7 +131,7 @@ void LueAvainvarit(Peli &p, const QString &kansio)
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        p.VaaleanSininen2 = pikseli(kuva, 135, 135);
+        p.VaaleanSininen2 = kuva.pixel(135, 135);
     });
 }
 
@@ -189,7 +140,7 @@ void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
     // The colour keys come first if the start left them for later.
     if (auto lue = std::exchange(p.karttakuvat.lueAvaimetEnsin, nullptr))
         lue();
-    const QImage kuva = lueKerroskuva(p, tiedosto);
+    const Rivipakattu kuva = lueKerroskuva(p, tiedosto);
     if (kuva.isNull())
         throw AjoVirhe(
             Virhenro::EiTiedostoa,
