@@ -222,13 +222,15 @@ void Kerroskuva::kopioiUlos(int sx, int sy, QImage &kohde, int dx, int dy, int w
 {
     if (isNull() || kohde.isNull() || kohde.depth() != 32 || !rajaa(size(), kohde.size(), sx, sy, dx, dy, w, h))
         return;
+    if (!pysakoity_) {
+        for (int r = 0; r < h; ++r)
+            std::memcpy(reinterpret_cast<QRgb *>(kohde.scanLine(dy + r)) + dx,
+                        reinterpret_cast<const QRgb *>(kuva_.constScanLine(sy + r)) + sx, std::size_t(w) * 4);
+        return;
+    }
     for (int r = 0; r < h; ++r) {
         auto *rivi = reinterpret_cast<QRgb *>(kohde.scanLine(dy + r)) + dx;
         const int y = sy + r;
-        if (!pysakoity_) {
-            std::memcpy(rivi, reinterpret_cast<const QRgb *>(kuva_.constScanLine(y)) + sx, std::size_t(w) * 4);
-            continue;
-        }
         // Tile by tile along the row: a kept tile or the original.
         for (int x = sx; x < sx + w;) {
             const int n = std::min(Laatta - x % Laatta, sx + w - x);
@@ -245,13 +247,15 @@ void Kerroskuva::kopioiSisaan(const QImage &lahde, int sx, int sy, int dx, int d
 {
     if (isNull() || lahde.isNull() || lahde.depth() != 32 || !rajaa(lahde.size(), size(), sx, sy, dx, dy, w, h))
         return;
+    if (!pysakoity_) {
+        for (int r = 0; r < h; ++r)
+            std::memcpy(reinterpret_cast<QRgb *>(kuva_.scanLine(dy + r)) + dx,
+                        reinterpret_cast<const QRgb *>(lahde.constScanLine(sy + r)) + sx, std::size_t(w) * 4);
+        return;
+    }
     for (int r = 0; r < h; ++r) {
         const auto *rivi = reinterpret_cast<const QRgb *>(lahde.constScanLine(sy + r)) + sx;
         const int y = dy + r;
-        if (!pysakoity_) {
-            std::memcpy(reinterpret_cast<QRgb *>(kuva_.scanLine(y)) + dx, rivi, std::size_t(w) * 4);
-            continue;
-        }
         for (int x = dx; x < dx + w;) {
             const int n = std::min(Laatta - x % Laatta, dx + w - x);
             std::memcpy(laatta(laatanIndeksi(x, y)).data() + (y % Laatta) * Laatta + x % Laatta, rivi + (x - dx),

@@ -24,32 +24,44 @@ QImage rgb32(const QImage &kuva)
     return kuva.format() == QImage::Format_RGB32 ? kuva : kuva.convertToFormat(QImage::Format_RGB32);
 }
 
-// Direct reading of a 32-bit picture's pixels; other formats go through QImage::pixel.
+// Direct reading of a 32-bit picture's pixels; other formats go through QImage::pixel, a
+// parked floor through its own reading.
 class Rivit
 {
 public:
     explicit Rivit(const QImage &kuva)
-        : kuva_(kuva)
+        : kuva_(&kuva)
         , w_(kuva.width())
         , h_(kuva.height())
         , bitit_(kuva.depth() == 32 ? kuva.constBits() : nullptr)
         , rivi_(kuva.bytesPerLine())
     {
     }
+    explicit Rivit(const Kerroskuva &kerros)
+        : kerros_(&kerros)
+        , w_(kerros.width())
+        , h_(kerros.height())
+    {
+        if (const QImage *elava = kerros.elava()) {
+            bitit_ = elava->constBits();
+            rivi_ = elava->bytesPerLine();
+        }
+    }
     QRgb vari(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= w_ || y >= h_)
             return 0;
         if (!bitit_)
-            return kuva_.pixel(x, y);
+            return kerros_ ? kerros_->pikseli(x, y) : kuva_->pixel(x, y);
         return reinterpret_cast<const QRgb *>(bitit_ + qsizetype(y) * rivi_)[x];
     }
 
 private:
-    const QImage &kuva_;
+    const QImage *kuva_ = nullptr;
+    const Kerroskuva *kerros_ = nullptr;
     int w_, h_;
-    const uchar *bitit_;
-    qsizetype rivi_;
+    const uchar *bitit_ = nullptr;
+    qsizetype rivi_ = 0;
 };
 
 const Kerroskuva *kerroksenKuva(const Peli &p, int kerros)
@@ -182,18 +194,15 @@ bool OnOikeanVarinen(Peli &p, int suunta)
     const Kerroskuva *kartta = kerroksenKuva(p, p.kerros);
     if (!kartta || kartta->isNull())
         return false;
-    // Both pictures are read through plain pointers: this runs for every pixel walked. The
-    // player's floor is live but for a moment after a floor change.
-    static const QImage eiKuvaa;
-    const QImage *elava = kartta->elava();
-    const Rivit lattiaKuva(elava ? *elava : eiKuvaa);
-    auto lattiaVari = [&](int fx, int fy) { return elava ? lattiaKuva.vari(fx, fy) : kartta->pikseli(fx, fy); };
+    // Both pictures are read through plain pointers: this runs for every pixel walked (the
+    // player's floor is the full picture).
+    const Rivit lattia(*kartta);
     const Rivit hahmo(p.karttakuvat.pSprite);
     const int x = p.uusix, y = p.UusiY;
     const QRgb a1 = p.VaaleanSininen, a2 = p.VaaleanSininen2, a3 = p.TummanSininen, a4 = p.TummanHarmaa;
     // The floor just beyond the figure's outermost pixel on each scan line must be a key.
     auto ohi = [&](int fx, int fy) {
-        const QRgb c = lattiaVari(fx, fy);
+        const QRgb c = lattia.vari(fx, fy);
         return c != 0 && (c == a1 || c == a2 || c == a3 || c == a4);
     };
     auto figuuria = [&](int c, int r) { return (hahmo.vari(c, r) & 0x00ffffffu) != 0; };
