@@ -165,11 +165,14 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
                     if (pb.hahmot[i].huone == 0)
                         ++oppilaitaKerroksissa[pb.hahmot[i].kerros];
             }
-            // Only the player's floor is a full picture; the other one is kept in tiles.
-            if (!pb.nakymakuvat.kerrosVaihtuu) {
-                for (int kerros : {1, 2})
-                    ASSERT_EQ(pb.karttakuvat.pKarttaT[kerros].pysakoity(), kerros != pb.kerros)
-                        << "floor " << kerros << " step " << askel;
+            // Only the player's floor is a full picture (from the first frame on: the floors are
+            // loaded parked); the other one is kept in tiles.
+            for (int kerros : {1, 2}) {
+                if (kerros != pb.kerros) {
+                    ASSERT_TRUE(pb.karttakuvat.pKarttaT[kerros].pysakoity()) << "floor " << kerros << " step " << askel;
+                } else if (askel >= 5) {
+                    ASSERT_FALSE(pb.karttakuvat.pKarttaT[kerros].pysakoity()) << "floor " << kerros << " step " << askel;
+                }
             }
             for (int kerros : {1, 2})
                 ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros].kokonaan(), pb.karttakuvat.pKarttaT[kerros].kokonaan())

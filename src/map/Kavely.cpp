@@ -4,6 +4,9 @@
 #include "core/Virhe.h"
 
 #include <QDir>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -158,9 +161,17 @@ void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
             Virhenro::EiTiedostoa,
             QStringLiteral("Tiedostoa ei löydy: %1").arg(QDir::toNativeSeparators(tiedosto)).toStdString());
     p.karttakuvat.pohja[kerros] = kuva;
-    // The floor the player is not on is loaded parked: no full picture of it is made.
-    const int pelaajan = p.kerros == 2 ? 2 : 1;
-    p.karttakuvat.pKarttaT[kerros].aseta(kuva, kerros != pelaajan);
+    // Loaded parked: the first frame drawn makes the player's floor the full picture. So no
+    // full picture is held while the next file is decoded (into a 32-bit picture of its own).
+    p.karttakuvat.pKarttaT[kerros].aseta(kuva, true);
+    PalautaVapaaMuisti();
+}
+
+void PalautaVapaaMuisti()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void PalautaKerros(Peli &p, int kerros)

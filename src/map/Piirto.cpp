@@ -371,7 +371,8 @@ void PiirraKartta(Peli &p, int tapa)
     vaihe(p, 4, [&] {
         const QRect nakyma(0, 0, NakymaLeveys, NakymaKorkeus);
         bool koko = kaikki || nk.kopioituKerros != p.kerros || nk.kopioituX != p.nakyx || nk.kopioituY != p.nakyy;
-        if (nk.pKartta.size() != nakyma.size()) {
+        // While the view is painted straight from the floor it has no picture of its own.
+        if (!nk.kerroksessa && nk.pKartta.size() != nakyma.size()) {
             nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
             nk.pKartta.fill(Qt::white);
             koko = true;
@@ -380,6 +381,8 @@ void PiirraKartta(Peli &p, int tapa)
         if (p.paivatieto) {
             // The day's programme covers the view; what lies under it stays blank.
             nk.kerroksessa = false;
+            if (nk.pKartta.size() != nakyma.size())
+                nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
             nk.pKartta.fill(Qt::white);
             nk.kopioituKerros = 0;
             nk.paivitettava = QRegion();
@@ -398,8 +401,10 @@ void PiirraKartta(Peli &p, int tapa)
             nk.paivitettava = QRegion();
             muuttui = true;
         } else if (koko && !nk.kaikkiJokaKehys) {
-            // A scrolled view is not copied at all: the window paints it from the floor.
+            // A scrolled view is not copied at all: the window paints it from the floor, and the
+            // view picture is let go until something needs it again.
             nk.kerroksessa = true;
+            nk.pKartta = QImage();
             nk.kopioituKerros = p.kerros;
             nk.kopioituX = p.nakyx;
             nk.kopioituY = p.nakyy;
