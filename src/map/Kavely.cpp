@@ -4,15 +4,12 @@
 #include "core/Virhe.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#include <QFileInfo>
-#include <QHash>
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <utility>
 
 // The step tests run for every pixel the player walks, several times a frame: they read
 // pixels straight from the scan lines and need no error guard, as no index can leave its

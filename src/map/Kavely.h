@@ -16,8 +16,8 @@ struct Peli;
 // leaves its keys as they were.
 void LueAvainvarit(Peli &p, const QString &kansio);
 
-// Loads a floor picture file into pKarttaT(kerros) and its clean copy. Throws AjoVirhe
-// (file not found) when the file is missing or not a picture.
+// Loads a floor picture file into pKarttaT(kerros), parked, and its clean copy (pohja). Throws
+// AjoVirhe (file not found) when the file is missing or not a picture.
 void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto);
 // Gives the memory the program has let go back to the system. A whole floor's picture (a
 // decoded file, a floor parked) is freed in one block, which the C library would otherwise keep
