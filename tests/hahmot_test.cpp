@@ -106,7 +106,7 @@ protected:
             const Hahmo &a = p.hahmot[i];
             if (a.huone != 0)
                 continue;
-            const QImage &pohja = p.karttakuvat.pohja[a.kerros];
+            const Rivipakattu &pohja = p.karttakuvat.pohja[a.kerros];
             if (!OnKavelyvari(p, pohja.pixel(a.x + 16, a.y + 16)))
                 return ::testing::AssertionFailure()
                        << "pupil " << i << " in a wall at " << a.x << "," << a.y << " floor " << a.kerros;
@@ -444,8 +444,7 @@ TEST_F(HahmoTesti, TullessaHuoneestaTaiKerroksestaEiVanhaaTaustaa)
     for (int k = 1; k <= 2; ++k) {
         QImage kuva(1000, 800, QImage::Format_RGB32);
         kuva.fill(k == 1 ? qRgb(10, 20, 30) : qRgb(200, 210, 220));
-        p.karttakuvat.pKarttaT[k] = kuva;
-        p.karttakuvat.pohja[k] = kuva;
+        p.karttakuvat.asetaKerros(k, kuva);
     }
     p.onkonse = false;
     yksin(200, 190, 1);
@@ -454,13 +453,13 @@ TEST_F(HahmoTesti, TullessaHuoneestaTaiKerroksestaEiVanhaaTaustaa)
     p.uusix = 800;
     p.UusiY = 600;
     AlustaHahmojenKuvat(p);
-    const QImage &k1 = p.karttakuvat.pKarttaT[1];
-    const QImage &k2 = p.karttakuvat.pKarttaT[2];
-    auto vierasta = [](const QImage &k, int x, int y, QRgb pohja) {
+    const Kerroskuva &k1 = p.karttakuvat.pKarttaT[1];
+    const Kerroskuva &k2 = p.karttakuvat.pKarttaT[2];
+    auto vierasta = [](const Kerroskuva &k, int x, int y, QRgb pohja) {
         int n = 0;
         for (int r = 0; r < 32; ++r)
             for (int c = 0; c < 32; ++c)
-                n += k.pixel(x + c, y + r) != pohja;
+                n += k.pikseli(x + c, y + r) != pohja;
         return n;
     };
 

@@ -217,12 +217,16 @@ TEST_F(Tiedot, KuvaOnOtettuHahmonKohdalta)
     EXPECT_EQ(kuva.pixel(50, 50), kuva.pixel(0, 0));
 
     // A marked pixel at a figure's position lands at (34, 34) of its picture.
+    // Floor 2 is parked (the player is on floor 1): its picture comes from the kept tiles.
     for (int k = 1; k <= 2; ++k) {
-        p.karttakuvat.pKarttaT[k] = QImage(800, 800, QImage::Format_RGB32);
-        p.karttakuvat.pKarttaT[k].fill(k == 1 ? Qt::white : Qt::gray);
+        QImage kuva(800, 800, QImage::Format_RGB32);
+        kuva.fill(k == 1 ? Qt::white : Qt::gray);
+        p.karttakuvat.asetaKerros(k, kuva);
     }
-    p.karttakuvat.pKarttaT[2].setPixel(p.hahmot[2].x, p.hahmot[2].y, qRgb(255, 0, 0));
-    p.karttakuvat.pKarttaT[1].setPixel(p.uusix, p.UusiY, qRgb(0, 0, 255));
+    p.karttakuvat.elavaksi(1);
+    ASSERT_TRUE(p.karttakuvat.pKarttaT[2].pysakoity());
+    p.karttakuvat.pKarttaT[2].asetaPikseli(p.hahmot[2].x, p.hahmot[2].y, qRgb(255, 0, 0));
+    p.karttakuvat.pKarttaT[1].asetaPikseli(p.uusix, p.UusiY, qRgb(0, 0, 255));
     kuva = hahmonKuva(p, 2);
     EXPECT_EQ(kuva.pixel(34, 34), qRgb(255, 0, 0));
     EXPECT_EQ(kuva.pixel(35, 34), QColor(Qt::gray).rgb());

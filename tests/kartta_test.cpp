@@ -37,8 +37,7 @@ void pienetKerrokset(Peli &p, QRgb lattia1, QRgb lattia2 = Vaalea2)
     for (int k = 1; k <= 2; ++k) {
         QImage kuva(200, 200, QImage::Format_RGB32);
         kuva.fill(k == 1 ? lattia1 : lattia2);
-        p.karttakuvat.pKarttaT[k] = kuva;
-        p.karttakuvat.pohja[k] = kuva;
+        p.karttakuvat.asetaKerros(k, kuva);
     }
 }
 
@@ -118,7 +117,7 @@ TEST(Kavely, PelaajanAskelKoskeeSeinaanVainHahmonReunalla)
         pienetKerrokset(p, Vaalea);
         AsetaPelaajanSprite(p, sprite(t.hahmo));
         if (t.seina.x() >= 0)
-            p.karttakuvat.pKarttaT[1].setPixel(t.seina, Seina);
+            p.karttakuvat.pKarttaT[1].asetaPikseli(t.seina.x(), t.seina.y(), Seina);
         pelaajaan(p, t.paikka.x(), t.paikka.y());
         EXPECT_EQ(OnOikeanVarinen(p, t.suunta), t.sallittu);
         EXPECT_EQ(TarkistaHLiike(p, 0, t.suunta), t.sallittu);
@@ -178,10 +177,10 @@ TEST(Kavely, PiirrettyHahmoEsteenaVaikkaOppilasOnHuoneessa)
     pelaajaan(p, 50, 50);
     oppilas(p, 1, 68, 50, 1, 101);
     // Its figure (columns 7..24 of its box) starts right where the player's step probes.
-    QImage &kartta = p.karttakuvat.pKarttaT[1];
+    Kerroskuva &kartta = p.karttakuvat.pKarttaT[1];
     for (int y = 53; y <= 79; ++y)
         for (int x = 68 + 7; x <= 68 + 24; ++x)
-            kartta.setPixel(x, y, qRgb(200, 40, 40));
+            kartta.asetaPikseli(x, y, qRgb(200, 40, 40));
     EXPECT_TRUE(TarkistaPLiike(p, 3));
     EXPECT_FALSE(OnOikeanVarinen(p, 3));
     PalautaKerros(p, 1);
@@ -308,9 +307,13 @@ TEST(Kavely, LyonninTyonnossaVainKerroksen1VaritKayvat)
             TestiPeli tp;
             Peli &p = *tp;
             pienetKerrokset(p, Seina, Seina);
-            // Floor 2, where the pupil stands, is painted all in the tested colour.
-            QImage &kartta = p.karttakuvat.pKarttaT[2];
-            kartta.fill(t.lattia);
+            // Floor 2, where the pupil stands, is painted all in the tested colour; it is the
+            // floor the player is not on, so it is parked and the paint kept in its tiles.
+            p.karttakuvat.elavaksi(1);
+            Kerroskuva &kartta = p.karttakuvat.pKarttaT[2];
+            for (int y = 0; y < kartta.height(); ++y)
+                for (int x = 0; x < kartta.width(); ++x)
+                    kartta.asetaPikseli(x, y, t.lattia);
             pelaajaan(p, 0, 0, 1);
             oppilas(p, 1, 80, 80, 2);
             EXPECT_EQ(TarkistaHLiike(p, 1, d, t.moodi), t.vapaa);
@@ -321,12 +324,12 @@ TEST(Kavely, LyonninTyonnossaVainKerroksen1VaritKayvat)
     Peli &p = *tp;
     pienetKerrokset(p, Vaalea);
     oppilas(p, 1, 80, 80);
-    QImage &kartta = p.karttakuvat.pKarttaT[1];
-    kartta.setPixel(79, 90, Seina);
+    Kerroskuva &kartta = p.karttakuvat.pKarttaT[1];
+    kartta.asetaPikseli(79, 90, Seina);
     EXPECT_TRUE(TarkistaHLiike(p, 1, 1, 1));
-    kartta.setPixel(79, 111, Seina);
+    kartta.asetaPikseli(79, 111, Seina);
     EXPECT_FALSE(TarkistaHLiike(p, 1, 1, 1));
-    kartta.setPixel(113, 81, Seina);
+    kartta.asetaPikseli(113, 81, Seina);
     EXPECT_FALSE(TarkistaHLiike(p, 1, 3, 1));
     EXPECT_TRUE(TarkistaHLiike(p, 1, 9, 1));
 }
@@ -424,8 +427,9 @@ TEST(Kartat, JatetytAvaimetLuetaanEnnenEnsimmaistaKerrosta)
     }
 }
 
-// A floor of few colours is kept indexed, one of more than 256 in 32 bits; either way the
-// live picture is the file's and a wipe brings every pixel back.
+// A floor of few colours keeps a colour table for its runs, one of more than 256 a colour a run;
+// either way the floor as kept and the live picture are the file's and a wipe brings every
+// pixel back.
 TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
 {
     TestiPeli tp;
@@ -433,10 +437,8 @@ TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
     struct Tapaus
     {
         int kerros, varit;
-        QImage::Format muoto;
     };
-    for (const Tapaus t : {Tapaus{1, 16, QImage::Format_Indexed8}, Tapaus{2, 256, QImage::Format_Indexed8},
-                           Tapaus{1, 300, QImage::Format_RGB32}}) {
+    for (const Tapaus t : {Tapaus{1, 16}, Tapaus{2, 256}, Tapaus{1, 300}}) {
         SCOPED_TRACE(t.varit);
         QImage kuva(40, 30, QImage::Format_RGB32);
         for (int y = 0; y < kuva.height(); ++y)
@@ -448,13 +450,20 @@ TEST(Kavely, KerroskuvaTallessaJaPyyhintaKuvanVarimaaranMukaan)
         const QString tiedosto = QDir(tp.kansio.path()).filePath(QStringLiteral("kerros%1.png").arg(t.varit));
         ASSERT_TRUE(kuva.save(tiedosto));
         LataaKerroskuva(p, t.kerros, tiedosto);
-        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].format(), t.muoto);
-        EXPECT_EQ(p.karttakuvat.pohja[t.kerros].convertToFormat(QImage::Format_RGB32), kuva);
-        QImage &kartta = p.karttakuvat.pKarttaT[t.kerros];
-        EXPECT_EQ(kartta, kuva);
-        kartta.fill(qRgb(1, 2, 3));
+        const Rivipakattu &pohja = p.karttakuvat.pohja[t.kerros];
+        EXPECT_EQ(pohja.kuvana(), kuva);
+        int eri = 0;
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = 0; x < kuva.width(); ++x)
+                eri += pohja.pixel(x, y) != kuva.pixel(x, y);
+        EXPECT_EQ(eri, 0);
+        Kerroskuva &kartta = p.karttakuvat.pKarttaT[t.kerros];
+        EXPECT_EQ(kartta.kokonaan(), kuva);
+        for (int y = 0; y < kartta.height(); ++y)
+            for (int x = 0; x < kartta.width(); ++x)
+                kartta.asetaPikseli(x, y, qRgb(1, 2, 3));
         PalautaKerros(p, t.kerros);
-        EXPECT_EQ(kartta, kuva);
+        EXPECT_EQ(kartta.kokonaan(), kuva);
     }
 }
 
@@ -477,7 +486,7 @@ protected:
             ASSERT_FALSE(hahmo[d].isNull()) << "sprite " << 200 + d;
         }
         for (int k = 1; k <= 2; ++k) {
-            const QImage &kuva = p.karttakuvat.pKarttaT[k];
+            const Kerroskuva &kuva = p.karttakuvat.pKarttaT[k];
             leveys[k] = kuva.width();
             korkeus[k] = kuva.height();
             // Summed area of key pixels, for testing whole boxes at once.
@@ -485,7 +494,7 @@ protected:
             s.assign(std::size_t(leveys[k] + 1) * std::size_t(korkeus[k] + 1), 0);
             for (int y = 0; y < korkeus[k]; ++y)
                 for (int x = 0; x < leveys[k]; ++x)
-                    s[idx(k, x + 1, y + 1)] = (OnKavelyvari(p, kuva.pixel(x, y)) ? 1 : 0)
+                    s[idx(k, x + 1, y + 1)] = (OnKavelyvari(p, kuva.pikseli(x, y)) ? 1 : 0)
                                               + s[idx(k, x, y + 1)] + s[idx(k, x + 1, y)] - s[idx(k, x, y)];
         }
     }
@@ -525,11 +534,13 @@ TEST_F(Koulu, IndeksoidutKerroksetOvatPikselilleenKuvatiedostot)
         SCOPED_TRACE(k);
         const QImage tiedosto = QImage(QDir(datakansio()).filePath(QStringLiteral("kartta%1.gif").arg(k)))
                                     .convertToFormat(QImage::Format_RGB32);
-        const QImage &pohja = p.karttakuvat.pohja[k];
-        QImage &kartta = p.karttakuvat.pKarttaT[k];
-        EXPECT_EQ(pohja.format(), QImage::Format_Indexed8);
-        EXPECT_EQ(kartta.format(), QImage::Format_RGB32);
-        EXPECT_EQ(kartta, tiedosto);
+        const Rivipakattu &pohja = p.karttakuvat.pohja[k];
+        Kerroskuva &kartta = p.karttakuvat.pKarttaT[k];
+        // Kept by runs, the floor takes much less than even one byte a pixel.
+        EXPECT_LT(pohja.tavuja(), qsizetype(pohja.width()) * pohja.height() / 2);
+        EXPECT_EQ(pohja.kuvana(), tiedosto);
+        EXPECT_EQ(kartta.kokonaan().format(), QImage::Format_RGB32);
+        EXPECT_EQ(kartta.kokonaan(), tiedosto);
         int eri = 0;
         for (int y = 0; y < pohja.height(); ++y)
             for (int x = 0; x < pohja.width(); ++x)
@@ -540,10 +551,10 @@ TEST_F(Koulu, IndeksoidutKerroksetOvatPikselilleenKuvatiedostot)
             for (int x = (y / 45) % 7; x + 32 <= kartta.width(); x += 37)
                 for (int r = 0; r < 32; ++r)
                     for (int c = 0; c < 32; c += 3)
-                        kartta.setPixel(x + c, y + r, qRgb(x & 255, y & 255, (x * y) & 255));
-        ASSERT_NE(kartta, tiedosto);
+                        kartta.asetaPikseli(x + c, y + r, qRgb(x & 255, y & 255, (x * y) & 255));
+        ASSERT_NE(kartta.kokonaan(), tiedosto);
         PalautaKerros(p, k);
-        EXPECT_EQ(kartta, tiedosto) << "the wipe restores every pixel";
+        EXPECT_EQ(kartta.kokonaan(), tiedosto) << "the wipe restores every pixel";
     }
     // The colour keys as the 32-bit pictures have them (the transparent black included).
     const QImage k1 = QImage(QDir(datakansio()).filePath(QStringLiteral("kartta1.gif")))
@@ -678,7 +689,7 @@ TEST_F(Koulu, AvainvaritOvatVainKaytavienLattiassa)
     // to the stairs (floor 2): no stray key colour in furniture, rooms or outdoors.
     Peli &p = *tp;
     for (int k = 1; k <= 2; ++k) {
-        const QImage &kuva = p.karttakuvat.pKarttaT[k];
+        const Kerroskuva &kuva = p.karttakuvat.pKarttaT[k];
         const int w = kuva.width(), h = kuva.height();
         std::vector<char> kayty(std::size_t(w) * std::size_t(h), 0);
         std::vector<QPoint> pino;
@@ -686,7 +697,7 @@ TEST_F(Koulu, AvainvaritOvatVainKaytavienLattiassa)
             if (x < 0 || y < 0 || x >= w || y >= h)
                 return;
             char &v = kayty[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-            if (!v && OnKavelyvari(p, kuva.pixel(x, y))) {
+            if (!v && OnKavelyvari(p, kuva.pikseli(x, y))) {
                 v = 1;
                 pino.push_back({x, y});
             }
@@ -708,7 +719,7 @@ TEST_F(Koulu, AvainvaritOvatVainKaytavienLattiassa)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (!kayty[std::size_t(y) * std::size_t(w) + std::size_t(x)]
-                    && OnKavelyvari(p, kuva.pixel(x, y)) && irrallisia++ == 0)
+                    && OnKavelyvari(p, kuva.pikseli(x, y)) && irrallisia++ == 0)
                     eka = {x, y};
         EXPECT_EQ(irrallisia, 0) << "floor " << k << ": first stray key pixel at " << eka.x() << ","
                                  << eka.y();

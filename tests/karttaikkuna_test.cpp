@@ -50,17 +50,19 @@ void kerrokset(Peli &p, int leveys = 1000, int korkeus = 800)
     for (int k = 1; k <= 2; ++k) {
         QImage kuva(leveys, korkeus, QImage::Format_RGB32);
         kuva.fill(k == 1 ? Lattia : Lattia2);
-        p.karttakuvat.pKarttaT[k] = kuva;
-        p.karttakuvat.pohja[k] = kuva;
+        p.karttakuvat.asetaKerros(k, kuva);
     }
 }
 
 void seina(Peli &p, int kerros, const QRect &alue)
 {
-    for (QImage *kuva : {&p.karttakuvat.pKarttaT[kerros], &p.karttakuvat.pohja[kerros]})
-        for (int y = alue.top(); y <= alue.bottom(); ++y)
-            for (int x = alue.left(); x <= alue.right(); ++x)
-                kuva->setPixel(x, y, Seina);
+    QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
+    for (int y = alue.top(); y <= alue.bottom(); ++y)
+        for (int x = alue.left(); x <= alue.right(); ++x) {
+            pohja.setPixel(x, y, Seina);
+            p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
+        }
+    p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
 }
 
 // A figure that fills its whole box, so that its edge is the box's edge.
@@ -203,7 +205,7 @@ TEST_F(Kartta, PortaatKieltaytyvatKunToisenKerroksenKohdallaSeisooJoku)
     p.onkonse = true;
     oppilas(p, 1, 210, 200, 2);
     // A figure drawn on floor 2 earlier: the change clears the floor left behind only.
-    p.karttakuvat.pKarttaT[1].setPixel(10, 10, Seina);
+    p.karttakuvat.pKarttaT[1].asetaPikseli(10, 10, Seina);
 
     VaihdaKerros(p, 0, 2);
     EXPECT_EQ(p.kerros, 1);
@@ -215,7 +217,7 @@ TEST_F(Kartta, PortaatKieltaytyvatKunToisenKerroksenKohdallaSeisooJoku)
     VaihdaKerros(p, 0, 2);
     EXPECT_EQ(p.kerros, 2);
     EXPECT_TRUE(KerrosVaihtuu(p));
-    EXPECT_EQ(p.karttakuvat.pKarttaT[1].pixel(10, 10), Lattia) << "floor 1 cleared";
+    EXPECT_EQ(p.karttakuvat.pKarttaT[1].pikseli(10, 10), Lattia) << "floor 1 cleared";
     // The view holds the message: something dark on white.
     const QImage &nakyma = NakymanKuva(p);
     ASSERT_EQ(nakyma.size(), QSize(NakymaLeveys, NakymaKorkeus));
@@ -273,7 +275,7 @@ TEST_F(Kartta, KerroksenVaihtoEiTuoEdellisenKerroksenTaustaa)
     PiirraKartta(p, 0);
     for (int y = 190; y < 222; ++y)
         for (int x = 200; x < 232; ++x)
-            ASSERT_EQ(p.karttakuvat.pKarttaT[2].pixel(x, y), Lattia2) << x << "," << y;
+            ASSERT_EQ(p.karttakuvat.pKarttaT[2].pikseli(x, y), Lattia2) << x << "," << y;
 }
 
 TEST_F(Kartta, OppilaanKerroksenVaihtoJattaaHaihtuvanKuvan)
@@ -328,8 +330,8 @@ TEST_F(Kartta, NakymaKopioidaanPelaajanYmparilta)
 {
     kerrokset(p, 1070, 790);
     // Mark the floor's pixel that the view's top-left corner shows.
-    p.karttakuvat.pKarttaT[1].setPixel(674, 494, qRgb(1, 2, 3));
-    p.karttakuvat.pKarttaT[1].setPixel(316, 266, qRgb(4, 5, 6));
+    p.karttakuvat.pKarttaT[1].asetaPikseli(674, 494, qRgb(1, 2, 3));
+    p.karttakuvat.pKarttaT[1].asetaPikseli(316, 266, qRgb(4, 5, 6));
     pelaaja(p, 900, 700);
     p.vanhax = 0; // moved since the last drawing
     p.karttakuvat.pSprite = taysiHahmo();
@@ -364,13 +366,13 @@ TEST_F(Kartta, HahmotPiirretaanKerroksiinJaTaustaPalautetaan)
     oppilas(p, 3, 500, 100, 1, 204); // inside a room: not drawn
     LataaPelaajanKuva(p);
     AlustaHahmojenKuvat(p);
-    QImage &k1 = p.karttakuvat.pKarttaT[1];
-    QImage &k2 = p.karttakuvat.pKarttaT[2];
-    auto peitetty = [](const QImage &k, int x, int y) {
+    const Kerroskuva &k1 = p.karttakuvat.pKarttaT[1];
+    const Kerroskuva &k2 = p.karttakuvat.pKarttaT[2];
+    auto peitetty = [](const Kerroskuva &k, int x, int y) {
         int n = 0;
         for (int r = 0; r < 32; ++r)
             for (int c = 0; c < 32; ++c)
-                n += k.pixel(x + c, y + r) != k.pixel(0, 0);
+                n += k.pikseli(x + c, y + r) != k.pikseli(0, 0);
         return n;
     };
     EXPECT_GT(peitetty(k1, 100, 100), 50);
@@ -379,7 +381,7 @@ TEST_F(Kartta, HahmotPiirretaanKerroksiinJaTaustaPalautetaan)
     EXPECT_EQ(peitetty(k1, 500, 100), 0);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            EXPECT_EQ(qAlpha(k1.pixel(100 + x, 100 + y)), 255);
+            EXPECT_EQ(qAlpha(k1.pikseli(100 + x, 100 + y)), 255);
 
     // Moving puts the background back where the figure was.
     p.hahmot[1].x = 140;
@@ -388,7 +390,7 @@ TEST_F(Kartta, HahmotPiirretaanKerroksiinJaTaustaPalautetaan)
     int vanhassa = 0;
     for (int y = 100; y < 132; ++y)
         for (int x = 100; x < 140; ++x)
-            vanhassa += k1.pixel(x, y) != Lattia;
+            vanhassa += k1.pikseli(x, y) != Lattia;
     EXPECT_EQ(vanhassa, 0);
     EXPECT_GT(peitetty(k1, 140, 100), 50);
 
@@ -454,10 +456,11 @@ TEST_F(Kartta, SiirtymaefektienPalat)
 TEST_F(Kartta, SiirtymaKestaa80KehystaJaPaattyyTavalliseenNakymaan)
 {
     kerrokset(p, 1000, 800);
+    QImage kirjava(1000, 800, QImage::Format_RGB32);
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1000; ++x)
-            p.karttakuvat.pKarttaT[1].setPixel(x, y, qRgb(x % 256, y % 256, 7));
-    p.karttakuvat.pohja[1] = p.karttakuvat.pKarttaT[1].copy();
+            kirjava.setPixel(x, y, qRgb(x % 256, y % 256, 7));
+    p.karttakuvat.asetaKerros(1, kirjava);
     pelaaja(p, 500, 400);
     LataaPelaajanKuva(p);
     PiirraKartta(p, 2);
@@ -527,7 +530,7 @@ TEST_F(Kartta, HiiriNimeaaPelaajanOppilaanJaOven)
 TEST_F(Kartta, VetaminenSiirtaaNakymaaJaPysyyKuvanSisalla)
 {
     kerrokset(p, 1000, 800);
-    p.karttakuvat.pKarttaT[1].setPixel(130, 120, qRgb(9, 9, 9));
+    p.karttakuvat.pKarttaT[1].asetaPikseli(130, 120, qRgb(9, 9, 9));
     pelaaja(p, 300, 300);
     p.nakyx = 100;
     p.nakyy = 100;

@@ -100,8 +100,9 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
         int nappain; // -1 none
         int ms;
     };
-    // The player walks about the corridor, stops, turns; the pupils wander about the break
-    // and start for their lessons; the floors are wiped every five seconds.
+    // The player walks about the corridor, stops, turns, takes the stairs up and back down; the
+    // pupils wander about the break and start for their lessons; the floors are wiped every
+    // five seconds.
     const Askel kavely[] = {{39, 1500}, {-1, 700}, {38, 900}, {37, 2500}, {-1, 1500}, {40, 600},
                             {39, 800},  {38, 300}, {-1, 3000}, {37, 1200}, {40, 1500}, {39, 2000}};
     for (Koulu *k : {&kaikki, &muuttuneet})
@@ -110,6 +111,10 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
     int tarkistuksia = 0;
     int irrotuksia = 0;
     int askel = 0;
+    // Floor changes seen, and pupils out on each floor when the player changed floors.
+    int vaihtoja = 0;
+    int kerroksenPelaaja = (*muuttuneet.t).kerros;
+    int oppilaitaKerroksissa[3] = {};
     for (const Askel &a : kavely) {
         for (int ms = 0; ms < a.ms; ms += 10, ++askel) {
             for (Koulu *k : {&kaikki, &muuttuneet}) {
@@ -125,6 +130,15 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
                             VaihdaKerros(p, i, p.hahmot[i].kerros == 1 ? 2 : 1);
                             break;
                         }
+                // At the stairs on the corridor (both floors have them there) the player goes to
+                // the other floor, up once and later back down: the floor left is parked.
+                if ((askel >= 500 && vaihtoja == 0) || (askel >= 1100 && vaihtoja == 1)) {
+                    if (p.kerros == kerroksenPelaaja && !p.nakymakuvat.kerrosVaihtuu) {
+                        p.uusix = 209;
+                        p.UusiY = 188;
+                        VaihdaKerros(p, 0, p.kerros == 1 ? 2 : 1);
+                    }
+                }
                 // Figures do not overlap when they walk, but a blow's knock-back or a loaded game
                 // may put one over another: two pupils are pushed half over the player.
                 if (askel % 500 == 250)
@@ -143,10 +157,28 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
             Peli &pb = *muuttuneet.t;
             ASSERT_EQ(pa.uusix, pb.uusix) << "step " << askel;
             ASSERT_EQ(pa.UusiY, pb.UusiY) << "step " << askel;
+            ASSERT_EQ(pa.kerros, pb.kerros) << "step " << askel;
+            if (pb.kerros != kerroksenPelaaja) {
+                kerroksenPelaaja = pb.kerros;
+                ++vaihtoja;
+                for (int i = 1; i <= pb.hahmoja; ++i)
+                    if (pb.hahmot[i].huone == 0)
+                        ++oppilaitaKerroksissa[pb.hahmot[i].kerros];
+            }
+            // Only the player's floor is a full picture (from the first frame on: the floors are
+            // loaded parked); the other one is kept in tiles.
+            for (int kerros : {1, 2}) {
+                if (kerros != pb.kerros) {
+                    ASSERT_TRUE(pb.karttakuvat.pKarttaT[kerros].pysakoity()) << "floor " << kerros << " step " << askel;
+                } else if (askel >= 5) {
+                    ASSERT_FALSE(pb.karttakuvat.pKarttaT[kerros].pysakoity()) << "floor " << kerros << " step " << askel;
+                }
+            }
             for (int kerros : {1, 2})
-                ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros])
+                ASSERT_EQ(pa.karttakuvat.pKarttaT[kerros].kokonaan(), pb.karttakuvat.pKarttaT[kerros].kokonaan())
                     << "floor " << kerros << " step " << askel << " "
-                    << qPrintable(ero(pa.karttakuvat.pKarttaT[kerros], pb.karttakuvat.pKarttaT[kerros]));
+                    << qPrintable(ero(pa.karttakuvat.pKarttaT[kerros].kokonaan(),
+                                      pb.karttakuvat.pKarttaT[kerros].kokonaan()));
             ASSERT_EQ(nakymaNyt(pa), nakymaNyt(pb))
                 << "view step " << askel << " " << qPrintable(ero(nakymaNyt(pa), nakymaNyt(pb)));
             // Now and then the view picture itself is taken out of the floor (a message written
@@ -167,6 +199,9 @@ TEST(Piirto, MuuttuneetPiirtaenSamaKuvaKuinKaikkiPiirtaen)
     EXPECT_GT(muuttuneet.osittaisia, 100) << "most frames copy only the changed boxes";
     EXPECT_LT(muuttuneet.kokonaisia, kaikki.kokonaisia / 2);
     EXPECT_GT(irrotuksia, 10);
+    EXPECT_EQ(vaihtoja, 2) << "up the stairs and back down";
+    EXPECT_GT(oppilaitaKerroksissa[1], 0);
+    EXPECT_GT(oppilaitaKerroksissa[2], 0) << "pupils out on both floors at the changes";
 }
 
 TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
@@ -191,7 +226,7 @@ TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
     ASSERT_NE(kaukana, 0) << "a pupil outside the view";
     const int ennen = k.kokonaisia + k.osittaisia;
     const QImage nakyma = nakymaNyt(p);
-    const QImage kerros = p.karttakuvat.pKarttaT[p.kerros].copy();
+    const QImage kerros = p.karttakuvat.pKarttaT[p.kerros].kokonaan().copy();
     for (int n = 1; n <= 40; ++n) {
         if (n % 5 == 0)
             p.hahmot[kaukana].y += n % 10 == 0 ? 1 : -1;
@@ -199,16 +234,16 @@ TEST(Piirto, SeisovaNakymaEiPiirryUudelleenJaKaukainenLiikeEiNay)
     }
     EXPECT_EQ(k.kokonaisia + k.osittaisia, ennen) << "no repaint for a step outside the view";
     EXPECT_EQ(nakymaNyt(p), nakyma);
-    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros], kerros) << "back where he stood, drawn as before";
+    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros].kokonaan(), kerros) << "back where he stood, drawn as before";
 
     // A wipe takes the figures off the floor; the view shows them until the next frame draws
     // them again where they stand.
     ASSERT_TRUE(p.nakymakuvat.kerroksessa) << "the view is painted straight from the floor";
     EXPECT_TRUE(p.nakymakuvat.pKartta.isNull()) << "and holds no picture of its own";
     TyhjennaKerros(p, p.kerros);
-    EXPECT_NE(p.karttakuvat.pKarttaT[p.kerros], kerros);
+    EXPECT_NE(p.karttakuvat.pKarttaT[p.kerros].kokonaan(), kerros);
     EXPECT_EQ(nakymaNyt(p), nakyma) << "the wipe does not show before the next frame";
     k.kulku->kehys();
     EXPECT_EQ(nakymaNyt(p), nakyma);
-    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros], kerros);
+    EXPECT_EQ(p.karttakuvat.pKarttaT[p.kerros].kokonaan(), kerros);
 }

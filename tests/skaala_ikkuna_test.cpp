@@ -34,8 +34,7 @@ void kerrokset(Peli &p, int leveys = 1000, int korkeus = 800)
     for (int k = 1; k <= 2; ++k) {
         QImage kuva(leveys, korkeus, QImage::Format_RGB32);
         kuva.fill(Lattia);
-        p.karttakuvat.pKarttaT[k] = kuva;
-        p.karttakuvat.pohja[k] = kuva;
+        p.karttakuvat.asetaKerros(k, kuva);
     }
 }
 

@@ -58,8 +58,7 @@ protected:
         for (int k = 1; k <= 2; ++k) {
             QImage kuva(1000, 800, QImage::Format_RGB32);
             kuva.fill(k == 1 ? Lattia : Lattia2);
-            p.karttakuvat.pKarttaT[k] = kuva;
-            p.karttakuvat.pohja[k] = kuva;
+            p.karttakuvat.asetaKerros(k, kuva);
         }
         pelaaja(400, 400, 2);
         LataaPelaajanKuva(p);
@@ -94,10 +93,13 @@ protected:
 
     void seina(int kerros, const QRect &alue)
     {
-        for (QImage *kuva : {&p.karttakuvat.pKarttaT[kerros], &p.karttakuvat.pohja[kerros]})
-            for (int y = alue.top(); y <= alue.bottom(); ++y)
-                for (int x = alue.left(); x <= alue.right(); ++x)
-                    kuva->setPixel(x, y, Seina);
+        QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
+        for (int y = alue.top(); y <= alue.bottom(); ++y)
+            for (int x = alue.left(); x <= alue.right(); ++x) {
+                pohja.setPixel(x, y, Seina);
+                p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
+            }
+        p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
     }
 
     QPoint paikka(int i) const { return {p.hahmot[i].x, p.hahmot[i].y}; }

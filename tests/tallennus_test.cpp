@@ -293,9 +293,9 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
                 && p.tilarivi.rahat.contains(QStringLiteral("3456")))
         << qPrintable(p.tilarivi.rahat);
     EXPECT_GT(t.nakyma.tilarivinPaivityksia, tilarivit);
-    const QImage &kerros2 = p.karttakuvat.pKarttaT[2];
+    const QImage kerros2 = p.karttakuvat.pKarttaT[2].kokonaan();
     // The floors as loaded, in the live pictures' format.
-    const QImage pohja2 = p.karttakuvat.pohja[2].convertToFormat(QImage::Format_RGB32);
+    const QImage pohja2 = p.karttakuvat.pohja[2].kuvana();
     EXPECT_EQ(p.nakyx, NakymanAlku(400, NakymaLeveys, kerros2.width()));
     EXPECT_EQ(p.nakyy, NakymanAlku(150, NakymaKorkeus, kerros2.height()));
     EXPECT_EQ(NakymanKuva(p).copy(0, 0, NakymaLeveys, NakymaKorkeus),
@@ -304,8 +304,8 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
     EXPECT_NE(kerros2.copy(400, 150, 32, 32), pohja2.copy(400, 150, 32, 32)) << "Eetu is drawn there";
     // Pupil 2 is out on floor 1 at (132, 160): drawn there; the floors hold nobody else's old
     // figure, since both were cleared.
-    const QImage &kerros1 = p.karttakuvat.pKarttaT[1];
-    const QImage pohja1 = p.karttakuvat.pohja[1].convertToFormat(QImage::Format_RGB32);
+    const QImage kerros1 = p.karttakuvat.pKarttaT[1].kokonaan();
+    const QImage pohja1 = p.karttakuvat.pohja[1].kuvana();
     EXPECT_NE(kerros1.copy(132, 160, 32, 32), pohja1.copy(132, 160, 32, 32));
     QImage pyyhitty1 = kerros1;
     QImage pyyhitty2 = kerros2;

@@ -270,7 +270,7 @@ bool voiPoiketa(Peli &p, int hahmoi, int suunta)
     // The floor as loaded: the live picture carries the figures drawn on it.
     if (h.kerros < 1 || h.kerros > 2)
         return false;
-    const QImage &lattia = p.karttakuvat.pohja[h.kerros];
+    const Rivipakattu &lattia = p.karttakuvat.pohja[h.kerros];
     const int xk = (x1 + x2) / 2, yk = (y1 + y2) / 2;
     for (const auto &[x, y] : {std::pair{x1, y1}, std::pair{xk, yk}, std::pair{x2, y2}})
         if (!lattia.valid(x, y) || !OnKavelyvari(p, lattia.pixel(x, y)))

@@ -11,7 +11,8 @@
 
 struct Nakymakuvat
 {
-    QImage pKartta; // the view, NakymaLeveys x NakymaKorkeus
+    QImage pKartta; // the view, NakymaLeveys x NakymaKorkeus; null while the view lies in the floor
+                    // picture (kerroksessa) or under the day's programme (NakymanKuva makes it)
     QImage pMask;   // the player's mask (pSprite is kept with the floor pictures)
     QImage pTyhja;  // what lies under the player's last image
     // Element i - 1 serves pupil i.

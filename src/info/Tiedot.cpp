@@ -204,11 +204,16 @@ QImage hahmonKuva(Peli &p, int hahmoi)
         const int k = pelaaja ? p.kerros : p.hahmot[hahmoi].kerros;
         const int x = pelaaja ? p.uusix : p.hahmot[hahmoi].x;
         const int y = pelaaja ? p.UusiY : p.hahmot[hahmoi].y;
-        const QImage &kartta = p.karttakuvat.pKarttaT[k];
+        const Kerroskuva &kartta = p.karttakuvat.pKarttaT[k];
         if (kartta.isNull())
             return;
+        // The part of the 100 x 100 square that lies on the floor; the rest stays dark.
+        const QRect nelio(x - 34, y - 34, 100, 100);
+        const QImage osa = kartta.alue(nelio);
+        if (osa.isNull())
+            return;
         QPainter g(&kuva);
-        g.drawImage(QPoint(0, 0), kartta, QRect(x - 34, y - 34, 100, 100));
+        g.drawImage((nelio & kartta.rect()).topLeft() - nelio.topLeft(), osa);
     });
     return kuva;
 }

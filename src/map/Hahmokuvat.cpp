@@ -1,6 +1,7 @@
 #include "map/Hahmokuvat.h"
 
 #include "core/Data.h"
+#include "core/Kerroskuva.h"
 #include "core/Kuvat.h"
 #include "core/Peli.h"
 
@@ -60,6 +61,6 @@ void PiirraHahmo(QImage &kohde, int x, int y, const QImage &maski, const QImage 
         const auto *m = reinterpret_cast<const quint32 *>(maski.constScanLine(r));
         const auto *s = reinterpret_cast<const quint32 *>(sprite.constScanLine(r));
         for (int c = c0; c < c1; ++c)
-            d[c] = ((d[c] & m[c]) ^ (s[c] & 0x00ffffffu)) | 0xff000000u;
+            d[c] = HahmonPikseli(d[c], m[c], s[c]);
     }
 }

@@ -51,7 +51,7 @@ void VedaKarttaa(Peli &p, int X, int Y)
             p.nakyx += X - p.hVanhaX;
         if (p.hVanhaY != 0)
             p.nakyy += Y - p.hVanhaY;
-        const QImage &kuva = p.karttakuvat.pKarttaT[p.kerros];
+        const Kerroskuva &kuva = p.karttakuvat.pKarttaT[p.kerros];
         p.nakyx = std::clamp(p.nakyx, 0, std::max(0, kuva.width() + 4 - NakymaLeveys));
         p.nakyy = std::clamp(p.nakyy, 0, std::max(0, kuva.height() + 4 - NakymaKorkeus));
         p.hVanhaX = X;

@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // The step tests run for every pixel the player walks, several times a frame: they read
 // pixels straight from the scan lines and need no error guard, as no index can leave its
@@ -24,45 +24,47 @@ QImage rgb32(const QImage &kuva)
     return kuva.format() == QImage::Format_RGB32 ? kuva : kuva.convertToFormat(QImage::Format_RGB32);
 }
 
-// A pixel of an RGB32 picture; 0 outside it.
-inline QRgb pikseli(const QImage &kuva, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= kuva.width() || y >= kuva.height())
-        return 0;
-    if (kuva.depth() != 32)
-        return kuva.pixel(x, y);
-    return reinterpret_cast<const QRgb *>(kuva.constScanLine(y))[x];
-}
-
-// Direct reading of a 32-bit picture's pixels; other formats go through QImage::pixel.
+// Direct reading of a 32-bit picture's pixels; other formats go through QImage::pixel, a
+// parked floor through its own reading.
 class Rivit
 {
 public:
     explicit Rivit(const QImage &kuva)
-        : kuva_(kuva)
+        : kuva_(&kuva)
         , w_(kuva.width())
         , h_(kuva.height())
         , bitit_(kuva.depth() == 32 ? kuva.constBits() : nullptr)
         , rivi_(kuva.bytesPerLine())
     {
     }
+    explicit Rivit(const Kerroskuva &kerros)
+        : kerros_(&kerros)
+        , w_(kerros.width())
+        , h_(kerros.height())
+    {
+        if (const QImage *elava = kerros.elava()) {
+            bitit_ = elava->constBits();
+            rivi_ = elava->bytesPerLine();
+        }
+    }
     QRgb vari(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= w_ || y >= h_)
             return 0;
         if (!bitit_)
-            return kuva_.pixel(x, y);
+            return kerros_ ? kerros_->pikseli(x, y) : kuva_->pixel(x, y);
         return reinterpret_cast<const QRgb *>(bitit_ + qsizetype(y) * rivi_)[x];
     }
 
 private:
-    const QImage &kuva_;
+    const QImage *kuva_ = nullptr;
+    const Kerroskuva *kerros_ = nullptr;
     int w_, h_;
-    const uchar *bitit_;
-    qsizetype rivi_;
+    const uchar *bitit_ = nullptr;
+    qsizetype rivi_ = 0;
 };
 
-const QImage *kerroksenKuva(const Peli &p, int kerros)
+const Kerroskuva *kerroksenKuva(const Peli &p, int kerros)
 {
     if (kerros < 1 || kerros > 2)
         return nullptr;
@@ -100,46 +102,8 @@ bool paallekkain(int x1, int y1, int x2, int y2)
 } // namespace
 
 namespace {
-// A floor picture as it is kept: one of at most 256 colours (the floors are GIFs) is stored
-// indexed, a quarter of the 32-bit size, with a table of exactly its own opaque colours, so
-// that pixel() gives what the 32-bit picture holds; any other picture is kept in RGB32.
-QImage talteen(const QImage &kuva)
-{
-    const QImage rgb = rgb32(kuva);
-    QHash<QRgb, uchar> indeksit;
-    QList<QRgb> taulu;
-    QImage tulos(rgb.size(), QImage::Format_Indexed8);
-    if (tulos.isNull())
-        return rgb;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *rivi = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *kohde = tulos.scanLine(y);
-        // Runs of one colour are common: the table is searched only when the colour changes.
-        QRgb edellinen = 0;
-        uchar indeksi = 0;
-        bool alussa = true;
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (alussa || rivi[x] != edellinen) {
-                alussa = false;
-                edellinen = rivi[x];
-                auto it = indeksit.constFind(edellinen);
-                if (it == indeksit.constEnd()) {
-                    if (taulu.size() == 256)
-                        return rgb; // more colours than an index holds
-                    it = indeksit.insert(edellinen, uchar(taulu.size()));
-                    taulu.append(edellinen);
-                }
-                indeksi = *it;
-            }
-            kohde[x] = indeksi;
-        }
-    }
-    tulos.setColorTable(taulu);
-    return tulos;
-}
-
 // The floor picture as kept, decoded once per file (and again when the file changed).
-QImage lueKerroskuva(Peli &p, const QString &tiedosto)
+Rivipakattu lueKerroskuva(Peli &p, const QString &tiedosto)
 {
     const QFileInfo tieto(tiedosto);
     if (!tieto.exists())
@@ -149,10 +113,9 @@ QImage lueKerroskuva(Peli &p, const QString &tiedosto)
     if (auto it = luetut.find(avain);
         it != luetut.end() && it->second.muutettu == tieto.lastModified() && it->second.koko == tieto.size())
         return it->second.kuva;
-    QImage kuva;
-    if (!kuva.load(tiedosto))
+    const Rivipakattu kuva{QImage(tiedosto)};
+    if (kuva.isNull())
         return {};
-    kuva = talteen(kuva);
     luetut[avain] = {tieto.lastModified(), tieto.size(), kuva};
     return kuva;
 }
@@ -161,7 +124,7 @@ QImage lueKerroskuva(Peli &p, const QString &tiedosto)
 void LueAvainvarit(Peli &p, const QString &kansio)
 {
     Proseduuri pr(p, "Sub Main()");
-    QImage kuva;
+    Rivipakattu kuva;
     vaihe(p, 3, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta1.gif"));
         kuva = lueKerroskuva(p, tiedosto);
@@ -169,9 +132,9 @@ void LueAvainvarit(Peli &p, const QString &kansio)
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        p.VaaleanSininen = pikseli(kuva, 135, 135);
-        p.TummanSininen = pikseli(kuva, 96, 106);
-        p.TummanHarmaa = pikseli(kuva, 300, 300);
+        p.VaaleanSininen = kuva.pixel(135, 135);
+        p.TummanSininen = kuva.pixel(96, 106);
+        p.TummanHarmaa = kuva.pixel(300, 300);
     });
     vaihe(p, 4, [&] {
         const QString tiedosto = QDir(kansio).filePath(QStringLiteral("kartta2.gif"));
@@ -180,7 +143,7 @@ void LueAvainvarit(Peli &p, const QString &kansio)
             throw AjoVirhe(Virhenro::EiTiedostoa, QStringLiteral("Tiedostoa ei löydy: %1")
                                                       .arg(QDir::toNativeSeparators(tiedosto))
                                                       .toStdString());
-        p.VaaleanSininen2 = pikseli(kuva, 135, 135);
+        p.VaaleanSininen2 = kuva.pixel(135, 135);
     });
 }
 
@@ -189,46 +152,29 @@ void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto)
     // The colour keys come first if the start left them for later.
     if (auto lue = std::exchange(p.karttakuvat.lueAvaimetEnsin, nullptr))
         lue();
-    const QImage kuva = lueKerroskuva(p, tiedosto);
+    const Rivipakattu kuva = lueKerroskuva(p, tiedosto);
     if (kuva.isNull())
         throw AjoVirhe(
             Virhenro::EiTiedostoa,
             QStringLiteral("Tiedostoa ei löydy: %1").arg(QDir::toNativeSeparators(tiedosto)).toStdString());
     p.karttakuvat.pohja[kerros] = kuva;
-    p.karttakuvat.pKarttaT[kerros] = kuva.format() == QImage::Format_RGB32 ? kuva.copy() : rgb32(kuva);
+    // Loaded parked: the first frame drawn makes the player's floor the full picture. So no
+    // full picture is held while the next file is decoded (into a 32-bit picture of its own).
+    p.karttakuvat.pKarttaT[kerros].aseta(kuva, true);
+    PalautaVapaaMuisti();
+}
+
+void PalautaVapaaMuisti()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void PalautaKerros(Peli &p, int kerros)
 {
-    const QImage &pohja = p.karttakuvat.pohja[kerros];
-    QImage &kartta = p.karttakuvat.pKarttaT[kerros];
-    // Copy into the live picture's own pixels: no new picture for every clearing.
-    if (pohja.isNull() || kartta.size() != pohja.size() || kartta.format() != QImage::Format_RGB32) {
-        kartta = pohja.format() == QImage::Format_RGB32 ? pohja.copy() : rgb32(pohja);
-        return;
-    }
-    if (pohja.format() == QImage::Format_RGB32) {
-        const std::size_t tavuja = std::size_t(pohja.width()) * 4;
-        for (int y = 0; y < pohja.height(); ++y)
-            std::memcpy(kartta.scanLine(y), pohja.constScanLine(y), tavuja);
-        return;
-    }
-    if (pohja.format() != QImage::Format_Indexed8) {
-        kartta = rgb32(pohja);
-        return;
-    }
-    // An indexed floor (see talteen): each pixel through its colour table.
-    std::array<QRgb, 256> taulu;
-    taulu.fill(0xff000000u);
-    const QList<QRgb> varit = pohja.colorTable();
-    std::copy_n(varit.begin(), std::min<qsizetype>(varit.size(), 256), taulu.begin());
-    const int leveys = pohja.width();
-    for (int y = 0; y < pohja.height(); ++y) {
-        const uchar *lahde = pohja.constScanLine(y);
-        auto *kohde = reinterpret_cast<QRgb *>(kartta.scanLine(y));
-        for (int x = 0; x < leveys; ++x)
-            kohde[x] = taulu[lahde[x]];
-    }
+    Kerroskuva &kartta = p.karttakuvat.pKarttaT[kerros];
+    kartta.aseta(p.karttakuvat.pohja[kerros], kartta.pysakoity());
 }
 
 void AsetaPelaajanSprite(Peli &p, const QImage &kuva)
@@ -238,8 +184,8 @@ void AsetaPelaajanSprite(Peli &p, const QImage &kuva)
 
 QRgb KerroksenPikseli(const Peli &p, int kerros, int x, int y)
 {
-    const QImage *kuva = kerroksenKuva(p, kerros);
-    return kuva ? pikseli(*kuva, x, y) : 0;
+    const Kerroskuva *kuva = kerroksenKuva(p, kerros);
+    return kuva ? kuva->pikseli(x, y) : 0;
 }
 
 bool OnKavelyvari(const Peli &p, QRgb c)
@@ -253,10 +199,11 @@ bool OnOikeanVarinen(Peli &p, int suunta)
 {
     if (!TarkistaPLiike(p, suunta))
         return false;
-    const QImage *kartta = kerroksenKuva(p, p.kerros);
+    const Kerroskuva *kartta = kerroksenKuva(p, p.kerros);
     if (!kartta || kartta->isNull())
         return false;
-    // Both pictures are read through plain pointers: this runs for every pixel walked.
+    // Both pictures are read through plain pointers: this runs for every pixel walked (the
+    // player's floor is the full picture).
     const Rivit lattia(*kartta);
     const Rivit hahmo(p.karttakuvat.pSprite);
     const int x = p.uusix, y = p.UusiY;

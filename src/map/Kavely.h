@@ -16,9 +16,13 @@ struct Peli;
 // leaves its keys as they were.
 void LueAvainvarit(Peli &p, const QString &kansio);
 
-// Loads a floor picture file into pKarttaT(kerros) and its clean copy. Throws AjoVirhe
-// (file not found) when the file is missing or not a picture.
+// Loads a floor picture file into pKarttaT(kerros), parked, and its clean copy (pohja). Throws
+// AjoVirhe (file not found) when the file is missing or not a picture.
 void LataaKerroskuva(Peli &p, int kerros, const QString &tiedosto);
+// Gives the memory the program has let go back to the system. A whole floor's picture (a
+// decoded file, a floor parked) is freed in one block, which the C library would otherwise keep
+// for itself once it has kept such blocks before.
+void PalautaVapaaMuisti();
 // Puts the file's picture back on floor kerros, removing every drawn figure.
 void PalautaKerros(Peli &p, int kerros);
 // Sets the player's sprite, converted once to the format the tests read.

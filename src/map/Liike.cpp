@@ -132,6 +132,10 @@ void VaihdaKerros(Peli &p, int hahmoi, int kerrosi)
             return;
         vaihe(p, 2, [&] {
             p.kerros = kerrosi;
+            // The new floor becomes the full picture and the one left is parked (its wipe next
+            // only drops its tiles).
+            p.karttakuvat.elavaksi(kerrosi);
+            PalautaVapaaMuisti();
             // What lay under the player belongs to the floor left behind (which is cleared
             // next); putting it back on the new floor would leave a square of the old one.
             p.nakymakuvat.pTyhja = QImage();

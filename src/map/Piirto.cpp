@@ -12,49 +12,14 @@
 
 namespace {
 
-// Copies a w x h block between two 32-bit pictures, clipped to both.
-void kopioi(const QImage &lahde, int sx, int sy, QImage &kohde, int dx, int dy, int w, int h)
-{
-    if (lahde.isNull() || kohde.isNull() || lahde.depth() != 32 || kohde.depth() != 32)
-        return;
-    if (sx < 0) {
-        dx -= sx;
-        w += sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        dy -= sy;
-        h += sy;
-        sy = 0;
-    }
-    if (dx < 0) {
-        sx -= dx;
-        w += dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        sy -= dy;
-        h += dy;
-        dy = 0;
-    }
-    w = std::min({w, lahde.width() - sx, kohde.width() - dx});
-    h = std::min({h, lahde.height() - sy, kohde.height() - dy});
-    if (w <= 0 || h <= 0)
-        return;
-    const std::size_t tavuja = std::size_t(w) * 4;
-    for (int r = 0; r < h; ++r)
-        std::memcpy(kohde.scanLine(dy + r) + std::size_t(dx) * 4,
-                    lahde.constScanLine(sy + r) + std::size_t(sx) * 4, tavuja);
-}
-
 // The saved background: the 32 x 32 square at (x, y) of the floor, outside parts black.
-void tallennaTausta(const QImage &kerros, int x, int y, QImage &tausta)
+void tallennaTausta(const Kerroskuva &kerros, int x, int y, QImage &tausta)
 {
     if (tausta.size() != QSize(32, 32) || tausta.format() != QImage::Format_RGB32)
         tausta = QImage(32, 32, QImage::Format_RGB32);
     if (x < 0 || y < 0 || x + 32 > kerros.width() || y + 32 > kerros.height())
         tausta.fill(Qt::black);
-    kopioi(kerros, x, y, tausta, 0, 0, 32, 32);
+    kerros.kopioiUlos(x, y, tausta, 0, 0, 32, 32);
 }
 
 int pyorista(double v)
@@ -62,7 +27,7 @@ int pyorista(double v)
     return int(std::lrint(v)); // to nearest, halves to even
 }
 
-QImage &kerroskuva(Peli &p, int kerros)
+Kerroskuva &kerroskuva(Peli &p, int kerros)
 {
     return p.karttakuvat.pKarttaT[kerros];
 }
@@ -77,7 +42,7 @@ int ulkoKorkeus(Peli &p, int kerros)
     return kerroskuva(p, kerros).height() + 4;
 }
 
-void piirraPaikalleen(QImage &kerros,
+void piirraPaikalleen(Kerroskuva &kerros,
                       QImage &tausta,
                       int vanhax,
                       int vanhay,
@@ -87,10 +52,10 @@ void piirraPaikalleen(QImage &kerros,
                       const QImage &sprite)
 {
     if (!tausta.isNull())
-        kopioi(tausta, 0, 0, kerros, vanhax, vanhay, 32, 32);
+        kerros.kopioiSisaan(tausta, 0, 0, vanhax, vanhay, 32, 32);
     tallennaTausta(kerros, x, y, tausta);
     if (!maski.isNull() && !sprite.isNull())
-        PiirraHahmo(kerros, x, y, maski, sprite);
+        kerros.piirraHahmo(x, y, maski, sprite);
 }
 
 // One piece of a transition: the view-relative block (sx, sy) of the floor to the view's (dx, dy).
@@ -178,9 +143,9 @@ void kopioiNakyma(Peli &p, int kerros, int x, int y)
     nk.kerroksessa = false;
     if (nk.pKartta.size() != QSize(NakymaLeveys, NakymaKorkeus))
         nk.pKartta = QImage(NakymaLeveys, NakymaKorkeus, QImage::Format_RGB32);
-    const QImage &kuva = kerroskuva(p, kerros);
+    const Kerroskuva &kuva = kerroskuva(p, kerros);
     taytaReunat(nk.pKartta, QRect(-x, -y, kuva.width(), kuva.height()));
-    kopioi(kuva, x, y, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
+    kuva.kopioiUlos(x, y, nk.pKartta, 0, 0, NakymaLeveys, NakymaKorkeus);
     nk.kopioituKerros = kerros;
     nk.kopioituX = x;
     nk.kopioituY = y;
@@ -278,6 +243,8 @@ void PiirraKartta(Peli &p, int tapa)
 {
     Proseduuri pr(p, "Public Sub PiirraKartta(Optional efekti As Integer)");
     Nakymakuvat &nk = p.nakymakuvat;
+    // The player's floor is the full picture, the other one parked.
+    p.karttakuvat.elavaksi(p.kerros);
     // While the floor change's message is up, the view keeps it.
     if (nk.kerrosVaihtuu)
         return;
@@ -288,13 +255,11 @@ void PiirraKartta(Peli &p, int tapa)
 
     vaihe(p, 1, [&] {
         if (p.haihtumisvaihe > 0) {
-            QImage &kuva = kerroskuva(p, p.haihtuvakerros);
+            Kerroskuva &kuva = kerroskuva(p, p.haihtuvakerros);
             for (int n = 0; n < 32; ++n) {
                 const int dx = int(p.Rnd() * 32) + 1;
                 const int dy = int(p.Rnd() * 32) + 1;
-                const int x = p.haihtuvax + dx, y = p.haihtuvay + dy;
-                if (x >= 0 && y >= 0 && x < kuva.width() && y < kuva.height())
-                    kuva.setPixel(x, y, p.VaaleanSininen);
+                kuva.asetaPikseli(p.haihtuvax + dx, p.haihtuvay + dy, p.VaaleanSininen);
             }
             --p.haihtumisvaihe;
             muutokset.lisaa(p.haihtuvakerros, QRect(p.haihtuvax + 1, p.haihtuvay + 1, 32, 32));
@@ -408,7 +373,7 @@ void PiirraKartta(Peli &p, int tapa)
         // Nothing copied yet (or the picture let go): the whole view.
         const bool koko = kaikki || nk.kopioituKerros != p.kerros || nk.kopioituX != p.nakyx
                           || nk.kopioituY != p.nakyy || (!nk.kerroksessa && nk.pKartta.isNull());
-        const QImage &kerros = kerroskuva(p, p.kerros);
+        const Kerroskuva &kerros = kerroskuva(p, p.kerros);
         if (p.paivatieto) {
             // The day's programme covers the view; what lies under it stays blank (a view
             // picture let go reads as white).
@@ -422,7 +387,7 @@ void PiirraKartta(Peli &p, int tapa)
             QImage &kuva = NakymanKuva(p);
             for (const SiirtymaPala &pl :
                  SiirtymanPalat(p.siirtymaefekti, p.efektivaihe, NakymaLeveys, NakymaKorkeus))
-                kopioi(kerros, p.nakyx + pl.sx, p.nakyy + pl.sy, kuva, pl.dx, pl.dy, pl.w, pl.h);
+                kerros.kopioiUlos(p.nakyx + pl.sx, p.nakyy + pl.sy, kuva, pl.dx, pl.dy, pl.w, pl.h);
             if (--p.efektivaihe <= 0) {
                 p.siirtymaefekti = 0;
                 efektiLoppui = true;
@@ -453,8 +418,8 @@ void PiirraKartta(Peli &p, int tapa)
                 if (r.isEmpty())
                     continue;
                 if (!nk.kerroksessa)
-                    kopioi(kerros, p.nakyx + r.x(), p.nakyy + r.y(), nk.pKartta, r.x(), r.y(), r.width(),
-                           r.height());
+                    kerros.kopioiUlos(p.nakyx + r.x(), p.nakyy + r.y(), nk.pKartta, r.x(), r.y(), r.width(),
+                                      r.height());
                 nk.paivitettava += r;
                 muuttui = true;
             }
@@ -548,15 +513,22 @@ void MaalaaNakyma(const Peli &p, QPainter &maalari, const QRegion &alue)
             maalari.drawImage(r, nk.pKartta, r);
         return;
     }
-    // The floor picture in view coordinates; beyond its edge the view is black.
-    const QImage &kerros = p.karttakuvat.pKarttaT[nk.kopioituKerros];
+    // The floor picture in view coordinates; beyond its edge the view is black. The floor is
+    // the live one but for a moment after a floor change, when its parts are put together.
+    const Kerroskuva &kerros = p.karttakuvat.pKarttaT[nk.kopioituKerros];
+    const QImage *elava = kerros.elava();
     const QRect kuva(-nk.kopioituX, -nk.kopioituY, kerros.width(), kerros.height());
     for (const QRect &r : alue) {
         const QRect sisa = r & kuva;
         if (sisa != r)
             maalari.fillRect(r, Qt::black);
-        if (!sisa.isEmpty())
-            maalari.drawImage(sisa, kerros, sisa.translated(nk.kopioituX, nk.kopioituY));
+        if (sisa.isEmpty())
+            continue;
+        const QRect lahde = sisa.translated(nk.kopioituX, nk.kopioituY);
+        if (elava)
+            maalari.drawImage(sisa, *elava, lahde);
+        else
+            maalari.drawImage(sisa.topLeft(), kerros.alue(lahde));
     }
 }
 

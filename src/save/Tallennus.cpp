@@ -362,7 +362,7 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
     if (virhe.isEmpty()) {
         // Judged on the floor as loaded, without the figures drawn on it.
         auto lattialla = [&](int kerros, int x, int y) {
-            const QImage &pohja = p.karttakuvat.pohja[kerros];
+            const Rivipakattu &pohja = p.karttakuvat.pohja[kerros];
             if (pohja.isNull())
                 return true; // no picture to judge by
             const QPoint keski(x + 16, y + 16);

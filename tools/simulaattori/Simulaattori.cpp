@@ -259,7 +259,7 @@ void Simulaattori::Tila::tarkistaHahmot()
                 kirjaaRike(QStringLiteral("oppilas %1 kerroksessa %2").arg(i).arg(a.kerros));
                 continue;
             }
-            const QImage &pohja = p.karttakuvat.pohja[a.kerros];
+            const Rivipakattu &pohja = p.karttakuvat.pohja[a.kerros];
             if (!pohja.rect().contains(QRect(a.x, a.y, 32, 32))) {
                 kirjaaRike(QStringLiteral("oppilas %1 kartan ulkopuolella (%2,%3) kerroksessa %4")
                                .arg(i)
