@@ -56,13 +56,7 @@ void kerrokset(Peli &p, int leveys = 1000, int korkeus = 800)
 
 void seina(Peli &p, int kerros, const QRect &alue)
 {
-    QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
-    for (int y = alue.top(); y <= alue.bottom(); ++y)
-        for (int x = alue.left(); x <= alue.right(); ++x) {
-            pohja.setPixel(x, y, Seina);
-            p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
-        }
-    p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
+    MaalaaKerrokseen(p, kerros, alue, Seina);
 }
 
 // A figure that fills its whole box, so that its edge is the box's edge.

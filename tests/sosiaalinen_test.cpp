@@ -91,16 +91,7 @@ protected:
         p.ystavyys[i] = 10;
     }
 
-    void seina(int kerros, const QRect &alue)
-    {
-        QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
-        for (int y = alue.top(); y <= alue.bottom(); ++y)
-            for (int x = alue.left(); x <= alue.right(); ++x) {
-                pohja.setPixel(x, y, Seina);
-                p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, Seina);
-            }
-        p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
-    }
+    void seina(int kerros, const QRect &alue) { MaalaaKerrokseen(p, kerros, alue, Seina); }
 
     QPoint paikka(int i) const { return {p.hahmot[i].x, p.hahmot[i].y}; }
 

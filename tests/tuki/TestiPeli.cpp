@@ -214,3 +214,14 @@ void TestiPeli::kirjaaKohtaus(const QString &id)
     };
     peli->kohtaukset.rekisteroi(id, k);
 }
+
+void MaalaaKerrokseen(Peli &p, int kerros, const QRect &alue, QRgb vari)
+{
+    QImage pohja = p.karttakuvat.pohja[kerros].kuvana();
+    for (int y = alue.top(); y <= alue.bottom(); ++y)
+        for (int x = alue.left(); x <= alue.right(); ++x) {
+            pohja.setPixel(x, y, vari);
+            p.karttakuvat.pKarttaT[kerros].asetaPikseli(x, y, vari);
+        }
+    p.karttakuvat.pohja[kerros] = Rivipakattu(pohja);
+}

@@ -4,6 +4,8 @@
 #include "core/Asetukset.h"
 #include "tuki/QtTulostus.h"
 
+#include <QRect>
+#include <QRgb>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -145,3 +147,7 @@ public:
     std::unique_ptr<Asetukset> asetukset;
     std::unique_ptr<Peli> peli;
 };
+
+// Paints alue of floor kerros in vari, on the floor as loaded and on its live picture alike (a
+// wall that a wipe does not take away).
+void MaalaaKerrokseen(Peli &p, int kerros, const QRect &alue, QRgb vari);
