@@ -9,6 +9,7 @@
 #include "map/Liike.h"
 #include "map/Piirto.h"
 #include "map/ikkunat/KarttaIkkuna.h"
+#include "map/ikkunat/PidettyNappain.h"
 #include "map/ikkunat/Pohjapiirros.h"
 #include "tuki/TestiPeli.h"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <set>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -641,6 +643,92 @@ TEST_F(Kartta, IkkunaNuolinappaimetJaPaikkapaneeli)
     p.paikkapaneeli.nakyvissa = false;
     ikkuna.paivita();
     EXPECT_TRUE(ikkuna.paikkapaneeli()->isHidden());
+}
+
+// An X key event as the server sends it.
+xcb_key_press_event_t xNappain(int tyyppi, int nappain, std::uint32_t aika, std::uint32_t ikkuna)
+{
+    xcb_key_press_event_t e{};
+    e.event = ikkuna;
+    e.response_type = std::uint8_t(tyyppi);
+    e.detail = xcb_keycode_t(nappain);
+    e.time = aika;
+    return e;
+}
+
+TEST_F(Kartta, PidetynKavelynappaimenToistotOhitetaanMuttaIrrotusEiKatoa)
+{
+    kerrokset(p);
+    pelaaja(p, 200, 190);
+    KarttaIkkuna ikkuna(p, nullptr);
+    ikkuna.show();
+    ikkuna.nakyma()->setFocus();
+    // The window need not be the active one: the keys come to it all the same.
+    ASSERT_EQ(ikkuna.focusWidget(), ikkuna.nakyma());
+    std::uint32_t ikkunaX = std::uint32_t(ikkuna.winId());
+    PidettyNappain &pn = *ikkuna.pidettyNappain();
+    constexpr int Ylos = 111, Valilyonti = 65;
+    const auto painaX = [&](int nappain, Qt::Key qt, bool toisto = false) {
+        QKeyEvent e(QEvent::KeyPress, qt, Qt::NoModifier, nappain, 0, 0, QString(), toisto);
+        QCoreApplication::sendEvent(ikkuna.nakyma(), &e);
+    };
+    const auto otetaan = [&](int tyyppi, int nappain, std::uint32_t aika) {
+        const xcb_key_press_event_t e = xNappain(tyyppi, nappain, aika, ikkunaX);
+        return pn.kasittele(&e);
+    };
+
+    // Held: each repeat's release and press are taken off; the walk goes on.
+    painaX(Ylos, Qt::Key_Up);
+    EXPECT_EQ(pn.pidetty(), std::uint32_t(Ylos));
+    for (std::uint32_t aika = 1000; aika < 1200; aika += 40) {
+        EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, aika));
+        EXPECT_EQ(p.uKeyCode, 38);
+        EXPECT_TRUE(otetaan(XCB_KEY_PRESS, Ylos, aika));
+        EXPECT_EQ(p.uKeyCode, 38);
+    }
+    // Let go, then something else: the release reaches the game before that event goes on.
+    EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 1300));
+    EXPECT_FALSE(otetaan(XCB_KEY_PRESS, Valilyonti, 1350));
+    EXPECT_EQ(p.uKeyCode, -1);
+    EXPECT_EQ(pn.pidetty(), 0u);
+
+    // Let go with nothing after it: the event loop hands it over.
+    painaX(Ylos, Qt::Key_Up);
+    EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 2000));
+    EXPECT_EQ(p.uKeyCode, 38);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.uKeyCode, -1);
+
+    // A press at another time is a new press, not the repeat: the release was real.
+    painaX(Ylos, Qt::Key_Up);
+    EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 3000));
+    EXPECT_FALSE(otetaan(XCB_KEY_PRESS, Ylos, 3100));
+    EXPECT_EQ(p.uKeyCode, -1);
+
+    // Passed through: another key held (it acts on every press), the walk no longer this key's,
+    // the map without the focus, a key never pressed on the map, keys to another window.
+    painaX(Valilyonti, Qt::Key_Space);
+    EXPECT_EQ(pn.pidetty(), 0u);
+    EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, Valilyonti, 4000));
+    painaX(Ylos, Qt::Key_Up);
+    p.uKeyCode = -1;
+    EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, Ylos, 4100));
+    painaX(Ylos, Qt::Key_Up);
+    ikkuna.nakyma()->clearFocus();
+    EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, Ylos, 4200));
+    ikkuna.nakyma()->setFocus();
+    EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, 113, 4300));
+    ++ikkunaX;
+    EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, Ylos, 4350));
+    --ikkunaX;
+    EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 4400)) << "the walking key still";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.uKeyCode, -1);
+
+    // A repeat the toolkit delivered (the filter off meanwhile) makes the key the held one again.
+    pn.painettu(0, 0);
+    painaX(Ylos, Qt::Key_Up, true);
+    EXPECT_EQ(pn.pidetty(), std::uint32_t(Ylos));
 }
 
 TEST_F(Kartta, IkkunaNayttaaPaivanOhjelmanJaNakymanKuvan)

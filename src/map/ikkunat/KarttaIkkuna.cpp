@@ -7,9 +7,11 @@
 #include "map/Hiiri.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
+#include "map/ikkunat/PidettyNappain.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "social/Lyonnit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -213,6 +215,19 @@ KarttaIkkuna::KarttaIkkuna(Peli &p, Kulku *kulku, QWidget *parent)
     }
     lFR->hide();
 
+    // A repeat is passed over only while the keys come to the map (its window's, nothing over
+    // it) and the walk is that key's.
+    pidetty_ = new PidettyNappain(
+        [this](int koodi, std::uint32_t xIkkuna) {
+            const QWidget *w = window();
+            const QWidget *f = w->focusWidget();
+            return xIkkuna != 0 && xIkkuna == w->internalWinId() && (f == pKartta || f == this)
+                   && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()
+                   && !QWidget::keyboardGrabber() && this->p.uKeyCode == koodi && kavelynappain(koodi);
+        },
+        [this] { nappainYlos(); }, this);
+    qApp->installNativeEventFilter(pidetty_);
+
     p.nakymakuvat.nakymaMuuttui = [this] { nakymaMuuttui(); };
 
     // Labels and panels follow the state between frames too (pause, the day's programme): on
@@ -408,9 +423,21 @@ void KarttaIkkuna::nappainYlos()
         kulku_->nappainVapautettu();
 }
 
+bool KarttaIkkuna::kavelynappain(int koodi) const
+{
+    const bool kavely
+        = koodi == p.NappiYlos || koodi == p.NappiAlas || koodi == p.NappiVasemmalle || koodi == p.NappiOikealle;
+    // Keys that do something of their own on every press (see nappainAlas) always go through.
+    return kavely && koodi != p.Nappitoiminto && koodi != p.Nappilyonti && koodi != 46 && koodi != 116
+           && koodi != 123;
+}
+
 void KarttaIkkuna::keyPressEvent(QKeyEvent *e)
 {
-    nappainAlas(nappainkoodi(e->key()), e->modifiers() == Qt::ShiftModifier, e->isAutoRepeat());
+    const int koodi = nappainkoodi(e->key());
+    // The newest key pressed is the one that repeats.
+    pidetty_->painettu(kavelynappain(koodi) ? e->nativeScanCode() : 0, koodi);
+    nappainAlas(koodi, e->modifiers() == Qt::ShiftModifier, e->isAutoRepeat());
     e->accept();
 }
 
@@ -421,6 +448,7 @@ void KarttaIkkuna::keyReleaseEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    pidetty_->painettu(0, 0);
     nappainYlos();
     e->accept();
 }

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class Ajastin;
 class Kulku;
+class PidettyNappain;
 struct Peli;
 
 // The map view pKartta: paints the view picture, or the day's programme over the school
@@ -59,6 +60,8 @@ public:
     QGroupBox *kerrospaneeli() const { return fPaa; }
     QLabel *oppilaslaskuri() const { return lOppilaat; }
     QLabel *kehyslaskuri() const { return lFR; }
+    // Takes a held walking key's repeats off before the toolkit sees them.
+    PidettyNappain *pidettyNappain() const { return pidetty_; }
 
     // The strip at the bottom where fPaa, the pupils' panel and the place panel lie on top of
     // one another. A panel added here gets that place; the place panel stays in front.
@@ -90,6 +93,8 @@ protected:
 private:
     void nappainAlas(int koodi, bool vaihto, bool toisto = false);
     void nappainYlos();
+    // A walking key whose repeats change nothing while it stays the key held on the map.
+    bool kavelynappain(int koodi) const;
     void paikanToiminto();
     void nakymaMuuttui();
     void aktivoitu();
@@ -106,6 +111,7 @@ private:
     QLabel *lPaikka = nullptr;
     QPushButton *cPaikka = nullptr;
     QLabel *lFR = nullptr;
+    PidettyNappain *pidetty_ = nullptr;
     std::unique_ptr<Ajastin> paivitys_;
     static constexpr int PaivitysMs = 50;
     int herataykset_ = 0;
