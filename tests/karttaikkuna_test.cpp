@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
 #include <xcb/xcb.h>
@@ -692,11 +694,16 @@ TEST_F(Kartta, PidetynKavelynappaimenToistotOhitetaanMuttaIrrotusEiKatoa)
     EXPECT_EQ(p.uKeyCode, -1);
     EXPECT_EQ(pn.pidetty(), 0u);
 
-    // Let go with nothing after it: the event loop hands it over.
+    // Let go with nothing after it: the event loop hands it over before it sleeps.
+    const auto silmukka = [] {
+        QEventLoop l;
+        QTimer::singleShot(1, &l, &QEventLoop::quit);
+        l.exec();
+    };
     painaX(Ylos, Qt::Key_Up);
     EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 2000));
     EXPECT_EQ(p.uKeyCode, 38);
-    QCoreApplication::processEvents();
+    silmukka();
     EXPECT_EQ(p.uKeyCode, -1);
 
     // A press at another time is a new press, not the repeat: the release was real.
@@ -722,7 +729,7 @@ TEST_F(Kartta, PidetynKavelynappaimenToistotOhitetaanMuttaIrrotusEiKatoa)
     EXPECT_FALSE(otetaan(XCB_KEY_RELEASE, Ylos, 4350));
     --ikkunaX;
     EXPECT_TRUE(otetaan(XCB_KEY_RELEASE, Ylos, 4400)) << "the walking key still";
-    QCoreApplication::processEvents();
+    silmukka();
     EXPECT_EQ(p.uKeyCode, -1);
 
     // A repeat the toolkit delivered (the filter off meanwhile) makes the key the held one again.

@@ -1,6 +1,6 @@
 #include "map/ikkunat/PidettyNappain.h"
 
-#include <QTimer>
+#include <QAbstractEventDispatcher>
 #include <xcb/xcb.h>
 
 PidettyNappain::PidettyNappain(std::function<bool(int, std::uint32_t)> saaOhittaa, std::function<void()> vapautettu,
@@ -9,6 +9,13 @@ PidettyNappain::PidettyNappain(std::function<bool(int, std::uint32_t)> saaOhitta
     , saaOhittaa_(std::move(saaOhittaa))
     , vapautettu_(std::move(vapautettu))
 {
+    // The loop about to sleep has handled every event it had: a release still waiting for its
+    // press was the key let go.
+    if (auto *d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (odottaa_)
+                paasti();
+        });
 }
 
 void PidettyNappain::painettu(std::uint32_t nappain, int koodi)
@@ -45,12 +52,6 @@ bool PidettyNappain::kasittele(const void *tapahtuma)
         return false;
     odottaa_ = true;
     aika_ = n->time;
-    // Nothing more in the queue: the event loop hands the release over.
-    const int kierros = ++kierros_;
-    QTimer::singleShot(0, this, [this, kierros] {
-        if (odottaa_ && kierros == kierros_)
-            paasti();
-    });
     return true;
 }
 

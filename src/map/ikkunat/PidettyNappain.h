@@ -23,7 +23,8 @@ public:
     std::uint32_t pidetty() const { return nappain_; }
 
     // An X event (the protocol's key event layout for key presses and releases): true when it
-    // is taken off. A taken release waits for its press until the next event or the event loop.
+    // is taken off. A taken release waits for its press until the next event, or until the event
+    // loop has nothing more to do.
     bool kasittele(const void *tapahtuma);
 
     bool nativeEventFilter(const QByteArray &tyyppi, void *viesti, qintptr *tulos) override;
@@ -37,5 +38,4 @@ private:
     int koodi_ = 0;
     bool odottaa_ = false; // a release taken off, its press not yet seen
     std::uint32_t aika_ = 0;
-    int kierros_ = 0; // which taken release the event loop's check belongs to
 };
