@@ -13,40 +13,59 @@ Q_LOGGING_CATEGORY(lcAlku, "tolvakko.alku", QtWarningMsg)
 TaustaAlue::TaustaAlue(QWidget *parent)
     : QMdiArea(parent)
 {
+    // The area paints each of its pixels itself (the gradient, or the colour): nothing under it
+    // is filled first, so a full-screen window is not filled twice before it first shows.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+TaustaAlue::~TaustaAlue() = default;
 
 void TaustaAlue::asetaVari(const QColor &vari)
 {
-    lahde_ = {};
+    venytys_.reset();
     setBackground(vari);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, vari.alpha() == 255);
     viewport()->update();
 }
 
 void TaustaAlue::asetaLiuku(const QImage &lahde, QSize koko)
 {
-    lahde_ = lahde;
-    koko_ = koko;
+    auto v = std::make_unique<Venytys>(lahde, koko);
+    if (!v->kelpaa()) {
+        asetaVari(QColor(0x00, 0x00, 0x40));
+        return;
+    }
+    venytys_ = std::move(v);
     setBackground(Qt::NoBrush);
+    // A gradient with alpha lies over the window's own background.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, venytys_->muoto() == QImage::Format_RGB32);
     viewport()->update();
 }
 
 void TaustaAlue::paintEvent(QPaintEvent *e)
 {
-    if (lahde_.isNull()) {
+    if (!venytys_) {
         QMdiArea::paintEvent(e);
     } else {
-        // In bands of a few rows: a full repaint needs no screen-sized picture.
+        // In bands of a few rows through one buffer: a full repaint needs no screen-sized
+        // picture, and the buffer's memory is touched once, not once a band.
         constexpr int Kaista = 64;
         QPainter p(viewport());
-        for (const QRect &r : e->region())
+        QImage kaista;
+        for (const QRect &r : e->region()) {
+            const QSize koko(r.width(), std::min(Kaista, r.height()));
+            if (kaista.width() < koko.width() || kaista.height() < koko.height())
+                kaista = QImage(koko.expandedTo(kaista.size()), venytys_->muoto());
             for (int y = r.top(); y <= r.bottom(); y += Kaista) {
-                const QRect kaista(r.left(), y, r.width(), std::min(Kaista, r.bottom() + 1 - y));
-                const QImage kuva = venytettyAlue(lahde_, koko_, kaista);
-                if (kuva.isNull())
-                    p.fillRect(kaista, QColor(0x00, 0x00, 0x40));
-                else
-                    p.drawImage(kaista.topLeft(), kuva);
+                const QRect osa(r.left(), y, r.width(), std::min(Kaista, r.bottom() + 1 - y));
+                if (kaista.isNull()) {
+                    p.fillRect(osa, QColor(0x00, 0x00, 0x40));
+                    continue;
+                }
+                venytys_->piirra(osa, kaista);
+                p.drawImage(osa.topLeft(), kaista, QRect(QPoint(0, 0), osa.size()));
             }
+        }
     }
     if (!maalattu_) {
         maalattu_ = true;
@@ -92,41 +111,61 @@ inline quint32 sekoita(quint32 a, quint32 b, int w)
 
 } // namespace
 
-QImage venytettyAlue(const QImage &lahde, QSize koko, const QRect &alue)
+Venytys::Venytys(const QImage &lahde, QSize koko)
+    : koko_(koko)
 {
-    if (lahde.isNull() || alue.isEmpty() || koko.width() < lahde.width() || koko.height() < lahde.height())
-        return {};
-    const QImage::Format muoto =
-        lahde.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    const QImage l = lahde.convertToFormat(muoto);
-    const Akseli ax(l.width(), koko.width()), ay(l.height(), koko.height());
-    QImage kuva(alue.size(), muoto);
-    if (kuva.isNull())
-        return {};
+    if (lahde.isNull() || koko.width() < lahde.width() || koko.height() < lahde.height())
+        return;
+    muoto_ = lahde.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    l_ = lahde.convertToFormat(muoto_);
+    const Akseli ax(l_.width(), koko.width()), ay(l_.height(), koko.height());
+    xi_ = ax.indeksi;
+    xp_ = ax.paino;
+    yi_ = ay.indeksi;
+    yp_ = ay.paino;
+    pysty_.resize(std::size_t(l_.width()));
+}
+
+void Venytys::piirra(const QRect &alue, QImage &kohdeKuva) const
+{
+    if (!kelpaa() || alue.isEmpty() || kohdeKuva.width() < alue.width() || kohdeKuva.height() < alue.height()
+        || kohdeKuva.format() != muoto_)
+        return;
     auto jaannos = [](int a, int b) { return ((a % b) + b) % b; };
     // Down first, then across (the order decides the rounding): each target row mixes its two
     // source rows once, then reads across that mixed row.
-    std::vector<quint32> pysty(std::size_t(l.width()));
+    std::vector<quint32> &pysty = pysty_;
     for (int ty = 0; ty < alue.height(); ++ty) {
-        const auto y = std::size_t(jaannos(alue.top() + ty, koko.height()));
-        const int sy = ay.indeksi[y], wy = ay.paino[y];
-        const auto *yla = reinterpret_cast<const quint32 *>(l.constScanLine(sy));
+        const auto y = std::size_t(jaannos(alue.top() + ty, koko_.height()));
+        const int sy = yi_[y], wy = yp_[y];
+        const auto *yla = reinterpret_cast<const quint32 *>(l_.constScanLine(sy));
         if (wy > 0) {
-            const auto *ala = reinterpret_cast<const quint32 *>(l.constScanLine(sy + 1));
-            for (int sx = 0; sx < l.width(); ++sx)
+            const auto *ala = reinterpret_cast<const quint32 *>(l_.constScanLine(sy + 1));
+            for (int sx = 0; sx < l_.width(); ++sx)
                 pysty[std::size_t(sx)] = sekoita(yla[sx], ala[sx], wy);
         } else {
-            std::copy_n(yla, l.width(), pysty.begin());
+            std::copy_n(yla, l_.width(), pysty.begin());
         }
-        auto *kohde = reinterpret_cast<quint32 *>(kuva.scanLine(ty));
-        int x = jaannos(alue.left(), koko.width());
+        auto *kohde = reinterpret_cast<quint32 *>(kohdeKuva.scanLine(ty));
+        int x = jaannos(alue.left(), koko_.width());
         for (int tx = 0; tx < alue.width(); ++tx) {
-            const auto sx = std::size_t(ax.indeksi[std::size_t(x)]);
-            const int wx = ax.paino[std::size_t(x)];
+            const auto sx = std::size_t(xi_[std::size_t(x)]);
+            const int wx = xp_[std::size_t(x)];
             kohde[tx] = wx > 0 ? sekoita(pysty[sx], pysty[sx + 1], wx) : pysty[sx];
-            if (++x == koko.width())
+            if (++x == koko_.width())
                 x = 0;
         }
     }
+}
+
+QImage venytettyAlue(const QImage &lahde, QSize koko, const QRect &alue)
+{
+    const Venytys v(lahde, koko);
+    if (!v.kelpaa() || alue.isEmpty())
+        return {};
+    QImage kuva(alue.size(), v.muoto());
+    if (kuva.isNull())
+        return {};
+    v.piirra(alue, kuva);
     return kuva;
 }

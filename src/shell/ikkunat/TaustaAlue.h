@@ -12,18 +12,44 @@
 #include <QMdiArea>
 #include <functional>
 
+#include <memory>
+#include <vector>
+
 Q_DECLARE_LOGGING_CATEGORY(lcAlku)
+
+// `lahde` smooth-scaled (Qt::SmoothTransformation) to `koko` and tiled over the plane, worked
+// out a rectangle at a time. Only enlarging is supported (koko at least the source's size both
+// ways), as the gradient needs; otherwise it is not valid and draws nothing.
+class Venytys
+{
+public:
+    Venytys(const QImage &lahde, QSize koko);
+    bool kelpaa() const { return !l_.isNull(); }
+    // Format_RGB32, or premultiplied ARGB for a source with alpha.
+    QImage::Format muoto() const { return muoto_; }
+    // The plane's rectangle `alue` into `kohde` from its top-left corner (kohde in muoto(), at
+    // least alue's size).
+    void piirra(const QRect &alue, QImage &kohde) const;
+
+private:
+    QImage l_;
+    QSize koko_;
+    QImage::Format muoto_ = QImage::Format_RGB32;
+    std::vector<int> xi_, xp_, yi_, yp_;
+    mutable std::vector<quint32> pysty_;
+};
 
 class TaustaAlue : public QMdiArea
 {
 public:
     explicit TaustaAlue(QWidget *parent = nullptr);
+    ~TaustaAlue() override;
 
     // The plain colour behind the windows.
     void asetaVari(const QColor &vari);
     // The gradient: `lahde` smooth-scaled to `koko` and tiled from the top-left corner.
     void asetaLiuku(const QImage &lahde, QSize koko);
-    bool naytetaankoLiuku() const { return !lahde_.isNull(); }
+    bool naytetaankoLiuku() const { return venytys_ != nullptr; }
     // Runs `tehtava` once, as soon as the first paint of the area has reached the screen.
     void ensiMaalauksenJalkeen(std::function<void()> tehtava) { ensiMaalauksenJalkeen_ = std::move(tehtava); }
 
@@ -31,13 +57,11 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    QImage lahde_;
-    QSize koko_;
+    std::unique_ptr<Venytys> venytys_;
     bool maalattu_ = false;
     std::function<void()> ensiMaalauksenJalkeen_;
 };
 
-// The pixels of `lahde` smooth-scaled (Qt::SmoothTransformation) to `koko` and tiled over the
-// plane, for the rectangle `alue` of that plane; in Format_RGB32. Only enlarging is supported
-// (koko at least the source's size both ways), as the gradient needs; otherwise a null picture.
+// The rectangle `alue` of that plane as a picture of its own (Venytys's format); a null picture
+// when the scaling is not valid.
 QImage venytettyAlue(const QImage &lahde, QSize koko, const QRect &alue);
