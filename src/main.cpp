@@ -48,6 +48,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tolvakko"));
     QApplication::setOrganizationName(QStringLiteral("Tolvakko"));
     AsennaSuomi(app);
+    AsennaTyyli();
     // The player's face is the game's icon (as in the desktop's menu).
     QApplication::setWindowIcon(QIcon(kuvake(301)));
 

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -232,6 +233,41 @@ TEST_F(Alusta, PelaajanTaukoNakyyKartalla)
 }
 
 // --- Scale
+
+TEST_F(Alusta, TyyliPysyyJaSenKuvakkeetOvatQtnOmat)
+{
+    // The style's own icons, before it is wrapped.
+    struct Tapaus
+    {
+        QStyle::StandardPixmap kuva;
+        QImage ennen;
+    };
+    std::vector<Tapaus> tapaukset;
+    for (const auto kuva : {QStyle::SP_TitleBarMaxButton,
+                            QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+        tapaukset.push_back({kuva, QApplication::style()->standardIcon(kuva).pixmap(16, 16).toImage()});
+    const QString ennen = QApplication::style()->name();
+
+    AsennaTyyli();
+    QStyle *tyyli = QApplication::style();
+    const auto *valitsija = qobject_cast<QProxyStyle *>(tyyli);
+    ASSERT_NE(valitsija, nullptr);
+    EXPECT_EQ(valitsija->baseStyle()->name(), ennen);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(int(t.kuva));
+        ASSERT_FALSE(t.ennen.isNull());
+        EXPECT_EQ(tyyli->standardIcon(t.kuva).pixmap(16, 16).toImage(), t.ennen);
+    }
+    // Everything else is the style's own.
+    EXPECT_FALSE(tyyli->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+    QMenuBar rivi;
+    rivi.addMenu(QStringLiteral("&Peli"));
+    rivi.resize(20, 20);
+    rivi.show();
+    const auto *jatko = rivi.findChild<QToolButton *>();
+    ASSERT_NE(jatko, nullptr);
+    EXPECT_FALSE(jatko->icon().isNull());
+}
 
 TEST(Skaala, SuurinNaytolleMahtuva)
 {

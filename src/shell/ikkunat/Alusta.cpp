@@ -1,14 +1,20 @@
 #include "shell/ikkunat/Alusta.h"
 
 #include "core/Asetukset.h"
+#include "core/Kuvat.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
 #include <QTranslator>
 
 namespace {
@@ -33,6 +39,60 @@ public:
     }
 };
 } // namespace
+
+namespace {
+
+// Qt's own pictures of some of the style's icons, read here as the PNG files they are. The
+// style reads them through Qt's general picture reader, which first loads every installed
+// image plugin to ask each whether it reads PNG: the first window frame and the menu bar would
+// do that before the first picture is on the screen. A null icon when a file is missing.
+QIcon qtnKuvake(const QString &nimi, std::initializer_list<int> koot)
+{
+    QIcon kuvake;
+    for (const int koko : koot) {
+        const QImage kuva =
+            LueKuva(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(nimi).arg(koko));
+        if (kuva.isNull())
+            return {};
+        kuvake.addPixmap(QPixmap::fromImage(kuva));
+    }
+    return kuvake;
+}
+
+class Tyyli : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap kuva, const QStyleOption *valinta, const QWidget *w) const override
+    {
+        const bool oikealtaVasemmalle = w ? w->isRightToLeft() : QApplication::isRightToLeft();
+        QIcon oma;
+        switch (kuva) {
+        case SP_TitleBarMaxButton:
+            oma = qtnKuvake(QStringLiteral("titlebar-max"), {16, 32, 48});
+            break;
+        case SP_ToolBarHorizontalExtensionButton:
+            oma = qtnKuvake(oikealtaVasemmalle ? QStringLiteral("toolbar-ext-h-rtl") : QStringLiteral("toolbar-ext-h"),
+                            {8, 16, 32});
+            break;
+        case SP_ToolBarVerticalExtensionButton:
+            oma = qtnKuvake(QStringLiteral("toolbar-ext-v"), {5, 10, 20});
+            break;
+        default:
+            break;
+        }
+        return oma.isNull() ? QProxyStyle::standardIcon(kuva, valinta, w) : oma;
+    }
+};
+
+} // namespace
+
+void AsennaTyyli()
+{
+    const QString nimi = QApplication::style()->name();
+    if (QStyle *pohja = QStyleFactory::create(nimi))
+        QApplication::setStyle(new Tyyli(pohja));
+}
 
 bool AsennaSuomi(QCoreApplication &sovellus)
 {

@@ -12,6 +12,12 @@ class QCoreApplication;
 // number. True when the translations were found.
 bool AsennaSuomi(QCoreApplication &sovellus);
 
+// The platform's own style (or the one chosen with -style), with the few icons the first
+// windows ask of it (the window frame's buttons, the menu bar's overflow arrows) read here from
+// Qt's own pictures: read by the style they would first load every image plugin, before the
+// first picture is on the screen. Call once the application exists and before any window.
+void AsennaTyyli();
+
 // The folder holding the floor pictures and the help: the program's own folder when they lie
 // there (a build folder), else the installed share folder ("<prefix>/share/tolvakko" beside
 // "<prefix>/games" or "<prefix>/bin").

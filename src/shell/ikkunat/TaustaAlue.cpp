@@ -1,14 +1,48 @@
 #include "shell/ikkunat/TaustaAlue.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <utility>
 #include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcAlku, "tolvakko.alku", QtWarningMsg)
+
+namespace {
+
+// The window's picture is fresh memory when it is first painted, and a full screen of it is
+// well over a thousand pages: touched one by one each costs a fault of its own, which is most
+// of the first paint's time. The kernel maps them all in one call several times faster.
+// Where that is not possible nothing happens and the pages come as they are touched.
+void varaaIkkunanKuva(QPainter &p)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    QPaintEngine *moottori = p.paintEngine();
+    QPaintDevice *laite = moottori ? moottori->paintDevice() : nullptr;
+    if (!laite || laite->devType() != QInternal::Image)
+        return;
+    // constBits: the picture must not be detached from the window.
+    const auto *kuva = static_cast<const QImage *>(laite);
+    const auto alku = reinterpret_cast<std::uintptr_t>(kuva->constBits());
+    if (alku == 0)
+        return;
+    const std::uintptr_t sivu = 4096;
+    const std::uintptr_t alkuSivu = alku & ~(sivu - 1);
+    const std::uintptr_t loppu = alku + std::uintptr_t(kuva->sizeInBytes());
+    madvise(reinterpret_cast<void *>(alkuSivu), loppu - alkuSivu, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(p)
+#endif
+}
+
+} // namespace
 
 TaustaAlue::TaustaAlue(QWidget *parent)
     : QMdiArea(parent)
@@ -51,6 +85,8 @@ void TaustaAlue::paintEvent(QPaintEvent *e)
         // picture, and the buffer's memory is touched once, not once a band.
         constexpr int Kaista = 64;
         QPainter p(viewport());
+        if (!maalattu_)
+            varaaIkkunanKuva(p);
         QImage kaista;
         for (const QRect &r : e->region()) {
             const QSize koko(r.width(), std::min(Kaista, r.height()));
