@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -66,6 +67,10 @@ public:
     QIcon standardIcon(StandardPixmap kuva, const QStyleOption *valinta, const QWidget *w) const override
     {
         const bool oikealtaVasemmalle = w ? w->isRightToLeft() : QApplication::isRightToLeft();
+        // Read once: every window frame asks.
+        const int avain = int(kuva) * 2 + (oikealtaVasemmalle ? 1 : 0);
+        if (const auto loytyi = luetut_.constFind(avain); loytyi != luetut_.cend())
+            return loytyi->isNull() ? QProxyStyle::standardIcon(kuva, valinta, w) : *loytyi;
         QIcon oma;
         switch (kuva) {
         case SP_TitleBarMaxButton:
@@ -79,10 +84,14 @@ public:
             oma = qtnKuvake(QStringLiteral("toolbar-ext-v"), {5, 10, 20});
             break;
         default:
-            break;
+            return QProxyStyle::standardIcon(kuva, valinta, w);
         }
+        luetut_.insert(avain, oma);
         return oma.isNull() ? QProxyStyle::standardIcon(kuva, valinta, w) : oma;
     }
+
+private:
+    mutable QHash<int, QIcon> luetut_;
 };
 
 } // namespace
