@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <ctime>
 #include <utility>
@@ -157,6 +160,14 @@ Venytys::Venytys(const QImage &lahde, QSize koko)
     const Akseli ax(l_.width(), koko.width()), ay(l_.height(), koko.height());
     xi_ = ax.indeksi;
     xp_ = ax.paino;
+    // The second source pixel of each target pixel: the first again where it has no weight (the
+    // mix then gives the first exactly), and each weight four times over for the channels.
+    xj_.resize(xi_.size());
+    xw_.resize(xi_.size() * 4);
+    for (std::size_t i = 0; i < xi_.size(); ++i) {
+        xj_[i] = xp_[i] > 0 ? xi_[i] + 1 : xi_[i];
+        std::fill_n(xw_.begin() + std::ptrdiff_t(i * 4), 4, std::uint16_t(xp_[i]));
+    }
     yi_ = ay.indeksi;
     yp_ = ay.paino;
     pysty_.resize(std::size_t(l_.width()));
@@ -183,15 +194,47 @@ void Venytys::piirra(const QRect &alue, QImage &kohdeKuva) const
             std::copy_n(yla, l_.width(), pysty.begin());
         }
         auto *kohde = reinterpret_cast<quint32 *>(kohdeKuva.scanLine(ty));
+        // Across: runs up to the plane's right edge, where the tiling starts over.
         int x = jaannos(alue.left(), koko_.width());
-        for (int tx = 0; tx < alue.width(); ++tx) {
-            const auto sx = std::size_t(xi_[std::size_t(x)]);
-            const int wx = xp_[std::size_t(x)];
-            kohde[tx] = wx > 0 ? sekoita(pysty[sx], pysty[sx + 1], wx) : pysty[sx];
-            if (++x == koko_.width())
-                x = 0;
+        for (int tx = 0; tx < alue.width();) {
+            const int n = std::min(alue.width() - tx, koko_.width() - x);
+            poikki(pysty.data(), x, n, kohde + tx);
+            tx += n;
+            x = 0;
         }
     }
+}
+
+void Venytys::poikki(const quint32 *rivi, int x, int n, quint32 *kohde) const
+{
+    const int *ia = xi_.data() + x, *ib = xj_.data() + x;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: each channel (a * (256 - w) + b * w) >> 8 in 16 bits, exactly as
+    // sekoita does it (no channel's sum reaches 65536).
+    const __m128i nolla = _mm_setzero_si128();
+    const __m128i taysi = _mm_set1_epi16(256);
+    const auto *painot = reinterpret_cast<const __m128i *>(xw_.data() + std::size_t(x) * 4);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_set_epi32(int(rivi[ia[i + 3]]), int(rivi[ia[i + 2]]), int(rivi[ia[i + 1]]),
+                                        int(rivi[ia[i]]));
+        const __m128i b = _mm_set_epi32(int(rivi[ib[i + 3]]), int(rivi[ib[i + 2]]), int(rivi[ib[i + 1]]),
+                                        int(rivi[ib[i]]));
+        const __m128i wAla = _mm_loadu_si128(painot + i / 2);
+        const __m128i wYla = _mm_loadu_si128(painot + i / 2 + 1);
+        const __m128i ala = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, nolla), _mm_sub_epi16(taysi, wAla)),
+                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, nolla), wAla)),
+            8);
+        const __m128i yla = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, nolla), _mm_sub_epi16(taysi, wYla)),
+                          _mm_mullo_epi16(_mm_unpackhi_epi8(b, nolla), wYla)),
+            8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(kohde + i), _mm_packus_epi16(ala, yla));
+    }
+#endif
+    for (; i < n; ++i)
+        kohde[i] = sekoita(rivi[ia[i]], rivi[ib[i]], xp_[std::size_t(x + i)]);
 }
 
 QImage venytettyAlue(const QImage &lahde, QSize koko, const QRect &alue)

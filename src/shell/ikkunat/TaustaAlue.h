@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <functional>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,14 @@ public:
     void piirra(const QRect &alue, QImage &kohde) const;
 
 private:
+    // n target pixels from the plane's column x on, out of one mixed source row.
+    void poikki(const quint32 *rivi, int x, int n, quint32 *kohde) const;
+
     QImage l_;
     QSize koko_;
     QImage::Format muoto_ = QImage::Format_RGB32;
-    std::vector<int> xi_, xp_, yi_, yp_;
+    std::vector<int> xi_, xj_, xp_, yi_, yp_;
+    std::vector<std::uint16_t> xw_;
     mutable std::vector<quint32> pysty_;
 };
 
