@@ -88,13 +88,27 @@ int main(int argc, char **argv)
     peli.nakyma = &paa;
     dialogit.asetaIsanta(&paa);
 
-    // --- The game flow and the map window.
+    // --- The game flow and the map window. The map is hidden at the start: it is made just
+    // after the first paint (or when something asks for it first), and its clicks on pupils
+    // and doors open the information windows.
     Kulku kulku(peli);
     paa.asetaKomennot(&kulku);
-    auto *kartta = new KarttaIkkuna(peli, &kulku);
-    paa.asetaKartta(kartta);
-    // The pupil panel in the map's bottom strip (its face opens the pupil's information window).
-    LisaaOppilaspaneeli(peli, *kartta);
+    KarttaIkkuna *kartta = nullptr;
+    QPointer<Tietoikkunat> tiedot;
+    auto kytkeKartta = [&] {
+        if (!kartta || !tiedot)
+            return;
+        QObject::connect(kartta, &KarttaIkkuna::hahmoValittu, tiedot, &Tietoikkunat::NaytaHahmo);
+        QObject::connect(kartta, &KarttaIkkuna::huoneValittu, tiedot, &Tietoikkunat::NaytaHuone);
+    };
+    paa.asetaKartanTekija([&] {
+        kartta = new KarttaIkkuna(peli, &kulku);
+        paa.asetaKartta(kartta);
+        // The pupil panel in the map's bottom strip (its face opens the pupil's information
+        // window).
+        LisaaOppilaspaneeli(peli, *kartta);
+        kytkeKartta();
+    });
 
     // --- Commands of windows that live elsewhere.
     QPointer<Pohjapiirros> pohja;
@@ -138,22 +152,25 @@ int main(int argc, char **argv)
     Loppukohtaukset loput(peli, paa, &paa);
 
     // The information windows: the "&Näytä" menus and clicks on the map's pupils and doors.
-    auto *tiedot = new Tietoikkunat(peli, paa, &paa);
+    tiedot = new Tietoikkunat(peli, paa, &paa);
     tiedot->kytke();
-    QObject::connect(kartta, &KarttaIkkuna::hahmoValittu, tiedot, &Tietoikkunat::NaytaHahmo);
-    QObject::connect(kartta, &KarttaIkkuna::huoneValittu, tiedot, &Tietoikkunat::NaytaHuone);
+    kytkeKartta();
 
     paa.teeHahmoValikko();
     paa.teeJutteluValikko();
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());
-    paa.alue()->ensiMaalauksenJalkeen(lueAvaimet);
+    auto ensiMaalauksenJalkeen = [&] {
+        lueAvaimet();
+        paa.kartta();
+    };
+    paa.alue()->ensiMaalauksenJalkeen(ensiMaalauksenJalkeen);
     paa.showMaximized();
     paa.activateWindow();
     paa.naytaAlkuvalikko();
     // A window that is never painted (hidden, on no screen) does not hold them up for long.
-    QTimer::singleShot(1000, &app, lueAvaimet);
+    QTimer::singleShot(1000, &app, ensiMaalauksenJalkeen);
     // A start-up check (the package test): once the start menu is up, tell where the files
     // were found and whether the floors' colours could be read from them, then end.
     if (qEnvironmentVariableIsSet("TOLVAKKO_KAYNNISTYSKOE"))

@@ -380,14 +380,24 @@ TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
 
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
 {
-    auto *kartta = new QWidget;
-    kartta->setFixedSize(300, 200);
-    paa.asetaKartta(kartta);
+    // The map is made when it is first needed (here by "Uusi"), once.
+    QWidget *kartta = nullptr;
+    int tehty = 0;
+    paa.asetaKartanTekija([&] {
+        ++tehty;
+        kartta = new QWidget;
+        kartta->setFixedSize(300, 200);
+        paa.asetaKartta(kartta);
+    });
     paa.muutaMenut(true);
     p.tilarivi.tallennusKaytossa = true; // the clock tick's doing while the map shows
     paa.paivitaTilarivi();
+    EXPECT_EQ(tehty, 0);
     paa.toiminto(QStringLiteral("mnuUusi"))->trigger();
     EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
+    ASSERT_EQ(tehty, 1);
+    ASSERT_EQ(paa.kartta(), kartta);
+    EXPECT_EQ(tehty, 1);
     ASSERT_TRUE(kehys(kartta)->isVisible());
     const QSize tila = paa.alue()->viewport()->size();
     QWidget *k = kehys(kartta);

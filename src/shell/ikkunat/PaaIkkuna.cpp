@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <utility>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -442,9 +443,17 @@ QMdiSubWindow *PaaIkkuna::asetaKartta(QWidget *kartta)
     return kehys;
 }
 
-void PaaIkkuna::naytaKartta()
+QWidget *PaaIkkuna::kartta()
 {
     if (!kartta_)
+        if (auto tee = std::exchange(kartanTekija_, nullptr))
+            tee();
+    return kartta_;
+}
+
+void PaaIkkuna::naytaKartta()
+{
+    if (!kartta())
         return;
     QWidget *kehys = kartta_->parentWidget();
     kehys->show();
@@ -521,7 +530,7 @@ void PaaIkkuna::AktivoiPaaIkkuna()
         // The scene the player is in, or else the map.
         if (p_.kohtaukset.etualalle())
             return;
-        auto *sub = kartta_ ? qobject_cast<QMdiSubWindow *>(kartta_->parentWidget()) : nullptr;
+        auto *sub = kartta() ? qobject_cast<QMdiSubWindow *>(kartta_->parentWidget()) : nullptr;
         if (!sub || !sub->isVisible())
             throw AjoVirhe(Virhenro::Yleinen, "Piilotettua ikkunaa ei voi aktivoida");
         if (sub->isMinimized())
@@ -913,7 +922,7 @@ void PaaIkkuna::showEvent(QShowEvent *e)
 
 void PaaIkkuna::naytaKarttaIkkuna(bool nakyvissa)
 {
-    if (!kartta_)
+    if (!kartta())
         return;
     if (nakyvissa) {
         QWidget *kehys = kartta_->parentWidget();

@@ -36,7 +36,11 @@ public:
     // The map window: a "nounload" child that stays for the whole run, hidden until a game is
     // set up. Returns its frame in the MDI area.
     QMdiSubWindow *asetaKartta(QWidget *kartta);
-    QWidget *kartta() const { return kartta_; }
+    // The map window may be made later than the main window (it is hidden at the start): `tee`
+    // makes it and hands it to asetaKartta. kartta() and the commands that show the map make
+    // it first when it is not there yet.
+    void asetaKartanTekija(std::function<void()> tee) { kartanTekija_ = std::move(tee); }
+    QWidget *kartta();
     // Shows the map window and centres it (the menu "Uusi" and the start menu do this before
     // a new game).
     void naytaKartta() override;
@@ -124,6 +128,7 @@ private:
     PeliKomennot *komennot_ = nullptr;
     TaustaAlue *alue_ = nullptr;
     QPointer<QWidget> kartta_;
+    std::function<void()> kartanTekija_;
     QPointer<Alkuvalikko> alkuvalikko_;
     QPointer<Lataus> lataus_;
     QPointer<QWidget> lukujarjestys_;
