@@ -36,7 +36,6 @@ bool PidettyNappain::kasittele(const void *tapahtuma)
 {
     const auto *t = static_cast<const xcb_generic_event_t *>(tapahtuma);
     const int tyyppi = t->response_type & 0x7f;
-    const bool nappaimen = tyyppi == XCB_KEY_PRESS || tyyppi == XCB_KEY_RELEASE;
     const auto *n = static_cast<const xcb_key_press_event_t *>(tapahtuma);
     if (odottaa_) {
         if (tyyppi == XCB_KEY_PRESS && n->detail == nappain_ && n->time == aika_) {
@@ -46,7 +45,7 @@ bool PidettyNappain::kasittele(const void *tapahtuma)
         // Anything else first: the release was the key let go.
         paasti();
     }
-    if (!nappaimen || nappain_ == 0 || n->detail != nappain_ || tyyppi != XCB_KEY_RELEASE)
+    if (tyyppi != XCB_KEY_RELEASE || nappain_ == 0 || n->detail != nappain_)
         return false;
     if (!saaOhittaa_ || !saaOhittaa_(koodi_, n->event))
         return false;
