@@ -39,9 +39,6 @@ public:
         return QString();
     }
 };
-} // namespace
-
-namespace {
 
 // Qt's own pictures of some of the style's icons, read here as the PNG files they are. The
 // style reads them through Qt's general picture reader, which first loads every installed
