@@ -193,26 +193,18 @@ void Kerroskuva::asetaPikseli(int x, int y, QRgb c)
 
 bool Kerroskuva::rajaa(QSize lahde, QSize kohde, int &sx, int &sy, int &dx, int &dy, int &w, int &h)
 {
-    if (sx < 0) {
-        dx -= sx;
-        w += sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        dy -= sy;
-        h += sy;
-        sy = 0;
-    }
-    if (dx < 0) {
-        sx -= dx;
-        w += dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        sy -= dy;
-        h += dy;
-        dy = 0;
-    }
+    // A start before an edge moves both starts on and shortens the run by as much.
+    const auto alku = [](int &oma, int &toinen, int &pituus) {
+        if (oma < 0) {
+            toinen -= oma;
+            pituus += oma;
+            oma = 0;
+        }
+    };
+    alku(sx, dx, w);
+    alku(sy, dy, h);
+    alku(dx, sx, w);
+    alku(dy, sy, h);
     w = std::min({w, lahde.width() - sx, kohde.width() - dx});
     h = std::min({h, lahde.height() - sy, kohde.height() - dy});
     return w > 0 && h > 0;

@@ -24,6 +24,12 @@
 
 namespace {
 
+// The game's codes of the keys that act on every press of their own (besides the action and
+// blow keys): Delete closes the windows, F5 wipes the floors, Shift+F12 opens the code console.
+constexpr int KoodiDelete = 46;
+constexpr int KoodiF5 = 116;
+constexpr int KoodiF12 = 123;
+
 // Positions in pixels (the window's design is in twips, 15 to a pixel).
 constexpr int NakymaX = 8;
 constexpr int NakymaY = 8;
@@ -391,12 +397,12 @@ int KarttaIkkuna::nappainkoodi(int k)
 void KarttaIkkuna::nappainAlas(int koodi, bool vaihto, bool toisto)
 {
     Proseduuri pr(p, "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)");
-    if (koodi == 123 && vaihto)
+    if (koodi == KoodiF12 && vaihto)
         vaihe(p, 1, [&] {
             if (kulku_)
                 kulku_->koodiMoodi();
         });
-    if (koodi == 46)
+    if (koodi == KoodiDelete)
         vaihe(p, 2, [&] {
             if (p.nakyma)
                 p.nakyma->suljeKaikki();
@@ -406,7 +412,7 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto, bool toisto)
     // A held Ctrl is one blow, not a blow for every repeat of the key.
     if (koodi == p.Nappilyonti && !toisto)
         vaihe(p, 4, [&] { Lyo(p); });
-    if (koodi == 116)
+    if (koodi == KoodiF5)
         vaihe(p, 5, [&] {
             TyhjennaKerros(p, 1);
             TyhjennaKerros(p, 2);
@@ -428,8 +434,8 @@ bool KarttaIkkuna::kavelynappain(int koodi) const
     const bool kavely
         = koodi == p.NappiYlos || koodi == p.NappiAlas || koodi == p.NappiVasemmalle || koodi == p.NappiOikealle;
     // Keys that do something of their own on every press (see nappainAlas) always go through.
-    return kavely && koodi != p.Nappitoiminto && koodi != p.Nappilyonti && koodi != 46 && koodi != 116
-           && koodi != 123;
+    return kavely && koodi != p.Nappitoiminto && koodi != p.Nappilyonti && koodi != KoodiDelete
+           && koodi != KoodiF5 && koodi != KoodiF12;
 }
 
 void KarttaIkkuna::keyPressEvent(QKeyEvent *e)
