@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -769,6 +770,60 @@ TEST(Variliuku, TehtavaEnsimmaisenMaalauksenJalkeen)
     alue.viewport()->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(kertoja, 1);
+}
+
+// The gradient goes straight into the picture the area is painted into (the kernel copies the
+// rows). Only the parts asked for, at the area's place in that picture: rendered at an offset
+// into a picture of our own, and shown inside a window at an offset (its backing store).
+TEST(Variliuku, KaistatOsuvatKuvassaAlueenKohdalle)
+{
+    sovellus();
+    std::mt19937 r(11);
+    QImage lahde(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < lahde.height(); ++y)
+        for (int x = 0; x < lahde.width(); ++x)
+            lahde.setPixel(x, y, r() | 0xff000000u);
+    const QSize tiili(90, 40);
+    const QImage liuku = lahde.scaled(tiili, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The gradient's pixel at the viewport's point p.
+    auto odotettu = [&](QPoint p) { return liuku.pixel(p.x() % tiili.width(), p.y() % tiili.height()); };
+
+    QWidget ikkuna;
+    ikkuna.resize(260, 180);
+    auto *alue = new TaustaAlue(&ikkuna);
+    alue->setGeometry(17, 23, 200, 130);
+    alue->asetaLiuku(lahde, tiili);
+    QWidget *pinta = alue->viewport();
+
+    // Rendered: two parts of the area, their corner 13 and 7 pixels in; the rest of the picture
+    // untouched.
+    const QRegion osat = QRegion(5, 9, 150, 70) | QRegion(100, 90, 40, 20);
+    const QPoint siirto(13, 7);
+    const QRgb pohja = qRgb(0x12, 0x34, 0x56);
+    QImage kuva(260, 180, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(pohja);
+    pinta->render(&kuva, siirto, osat, QWidget::RenderFlags());
+    int eri = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x) {
+            const QPoint p = QPoint(x, y) - siirto + osat.boundingRect().topLeft();
+            eri += kuva.pixel(x, y) != (osat.contains(p) ? odotettu(p) : pohja);
+        }
+    EXPECT_EQ(eri, 0) << "rendered into a picture";
+
+    // On screen: the window's picture holds the gradient where the area is.
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    QTRY_VERIFY(alue->viewport()->isVisible());
+    QCoreApplication::processEvents();
+    const QImage naytolla = ikkuna.screen()->grabWindow(ikkuna.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(naytolla.size(), ikkuna.size());
+    const QPoint paikka = pinta->mapTo(&ikkuna, QPoint(0, 0));
+    eri = 0;
+    for (int y = 0; y < pinta->height(); ++y)
+        for (int x = 0; x < pinta->width(); ++x)
+            eri += naytolla.pixel(paikka + QPoint(x, y)) != odotettu(QPoint(x, y));
+    EXPECT_EQ(eri, 0) << "in the window's picture";
 }
 
 // On screen: the area behind the windows is the 1600 x 1000 gradient tiled from its corner, and

@@ -12,38 +12,96 @@
 #include <ctime>
 #include <utility>
 #include <vector>
+#include <cmath>
 #if defined(__linux__)
-#include <sys/mman.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #endif
 
 Q_LOGGING_CATEGORY(lcAlku, "tolvakko.alku", QtWarningMsg)
 
 namespace {
 
-// The window's picture is fresh memory when it is first painted, and a full screen of it is
-// well over a thousand pages: touched one by one each costs a fault of its own, which is most
-// of the first paint's time. The kernel maps them all in one call several times faster.
-// Where that is not possible nothing happens and the pages come as they are touched.
-void varaaIkkunanKuva(QPainter &p)
+// The window's picture (its backing store) is fresh memory when it is first painted: a full
+// screen of it is over a thousand pages. Written from the program, the first touch of each page
+// costs a fault, and on a virtual machine whose page tables the host shadows a second trap to
+// the host as well: about 8 us a page, most of the first paint's time. The kernel writes the
+// same pages several times faster through its own mapping. So where the painter draws straight
+// into a picture of this process's memory (the window's backing store, or a QImage), an opaque
+// band is copied there with process_vm_writev on this process, a row per piece; anywhere else
+// (a pixmap, a scaled or turned painter, a picture shared with another copy) or if the call
+// fails, the painter draws it as usual.
+class SuoraKirjoitus
 {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    QPaintEngine *moottori = p.paintEngine();
-    QPaintDevice *laite = moottori ? moottori->paintDevice() : nullptr;
-    if (!laite || laite->devType() != QInternal::Image)
-        return;
-    // constBits: the picture must not be detached from the window.
-    const auto *kuva = static_cast<const QImage *>(laite);
-    const auto alku = reinterpret_cast<std::uintptr_t>(kuva->constBits());
-    if (alku == 0)
-        return;
-    const std::uintptr_t sivu = 4096;
-    const std::uintptr_t alkuSivu = alku & ~(sivu - 1);
-    const std::uintptr_t loppu = alku + std::uintptr_t(kuva->sizeInBytes());
-    madvise(reinterpret_cast<void *>(alkuSivu), loppu - alkuSivu, MADV_POPULATE_WRITE);
+public:
+    SuoraKirjoitus(QPainter &p, QImage::Format kaistanMuoto)
+    {
+#if defined(__linux__)
+        // The band's pixels are opaque 0xffRRGGBB words; so are the target's in these formats.
+        if (kaistanMuoto != QImage::Format_RGB32)
+            return;
+        QPaintEngine *moottori = p.paintEngine();
+        QPaintDevice *laite = moottori ? moottori->paintDevice() : nullptr;
+        if (!laite || laite->devType() != QInternal::Image)
+            return;
+        auto *kuva = static_cast<QImage *>(laite);
+        const QImage::Format muoto = kuva->format();
+        if (muoto != QImage::Format_RGB32 && muoto != QImage::Format_ARGB32
+            && muoto != QImage::Format_ARGB32_Premultiplied)
+            return;
+        // bits() of a picture shared with another copy would detach it from the window.
+        if (!kuva->isDetached())
+            return;
+        const QTransform m = p.deviceTransform();
+        if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
+            return;
+        kuva_ = kuva;
+        siirto_ = QPoint(int(m.dx()), int(m.dy()));
 #else
-    Q_UNUSED(p)
+        Q_UNUSED(p)
+        Q_UNUSED(kaistanMuoto)
 #endif
-}
+    }
+
+    // The band's top-left `osa.size()` pixels to `osa` (the painter's coordinates); false if it
+    // was not written.
+    bool kirjoita(const QRect &osa, const QImage &kaista)
+    {
+#if defined(__linux__)
+        if (!kuva_)
+            return false;
+        const QRect kohde = osa.translated(siirto_);
+        if (!kuva_->rect().contains(kohde) || kaista.width() < osa.width() || kaista.height() < osa.height())
+            return false;
+        // Up to one band's rows in one call (the band is at most 64 rows high).
+        constexpr int Riveja = 64;
+        iovec omat[Riveja], sen[Riveja];
+        const std::size_t pituus = std::size_t(osa.width()) * 4;
+        uchar *alku = kuva_->bits() + std::size_t(kohde.left()) * 4;
+        for (int y0 = 0; y0 < osa.height(); y0 += Riveja) {
+            const int n = std::min(Riveja, osa.height() - y0);
+            for (int i = 0; i < n; ++i) {
+                omat[i] = {const_cast<uchar *>(kaista.constScanLine(y0 + i)), pituus};
+                sen[i] = {alku + std::size_t(kohde.top() + y0 + i) * std::size_t(kuva_->bytesPerLine()), pituus};
+            }
+            if (process_vm_writev(getpid(), omat, unsigned(n), sen, unsigned(n), 0) != ssize_t(pituus * std::size_t(n))) {
+                // Not allowed here (a sandbox may forbid it): the painter from now on.
+                kuva_ = nullptr;
+                return false;
+            }
+        }
+        return true;
+#else
+        Q_UNUSED(osa)
+        Q_UNUSED(kaista)
+        return false;
+#endif
+    }
+
+private:
+    QImage *kuva_ = nullptr;
+    QPoint siirto_;
+};
 
 } // namespace
 
@@ -88,8 +146,7 @@ void TaustaAlue::paintEvent(QPaintEvent *e)
         // picture, and the buffer's memory is touched once, not once a band.
         constexpr int Kaista = 64;
         QPainter p(viewport());
-        if (!maalattu_)
-            varaaIkkunanKuva(p);
+        SuoraKirjoitus suoraan(p, venytys_->muoto());
         QImage kaista;
         for (const QRect &r : e->region()) {
             const QSize koko(r.width(), std::min(Kaista, r.height()));
@@ -102,7 +159,8 @@ void TaustaAlue::paintEvent(QPaintEvent *e)
                     continue;
                 }
                 venytys_->piirra(osa, kaista);
-                p.drawImage(osa.topLeft(), kaista, QRect(QPoint(0, 0), osa.size()));
+                if (!suoraan.kirjoita(osa, kaista))
+                    p.drawImage(osa.topLeft(), kaista, QRect(QPoint(0, 0), osa.size()));
             }
         }
     }
