@@ -41,10 +41,14 @@
 
 int main(int argc, char **argv)
 {
+    // The fonts are set up on threads beside the start; the font database's thread is joined
+    // before the application object goes.
+    const std::jthread fontconfig = AloitaFontconfig();
     // The settings come first: the scale is Qt's to apply as the application starts.
     Asetukset asetukset;
     ValmisteleSkaala(argc, argv, asetukset);
     QApplication app(argc, argv);
+    const std::jthread fonttikanta = AloitaFonttikanta();
     QApplication::setApplicationName(QStringLiteral("Tolvakko"));
     QApplication::setOrganizationName(QStringLiteral("Tolvakko"));
     AsennaSuomi(app);

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Tolvakko needs to build, run and test, if any are missing.
 set -euo pipefail
 paketit=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libfluidsynth-dev
-         timgm6mb-soundfont libgtest-dev libbenchmark-dev libgl-dev libxcb1-dev xvfb xauth xdotool
+         timgm6mb-soundfont libgtest-dev libbenchmark-dev libgl-dev libxcb1-dev libfontconfig-dev xvfb xauth xdotool
          qt6-translations-l10n lintian dpkg-dev)
 puuttuvat=()
 for p in "${paketit[@]}"; do

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QHash>
@@ -17,6 +18,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 // The game's own words over Qt's translations where the game says it otherwise: the buttons
@@ -118,6 +121,16 @@ bool AsennaSuomi(QCoreApplication &sovellus)
     // Installed last, asked first.
     QCoreApplication::installTranslator(new OmatSanat(&sovellus));
     return loytyi;
+}
+
+std::jthread AloitaFontconfig()
+{
+    return std::jthread([] { FcInit(); });
+}
+
+std::jthread AloitaFonttikanta()
+{
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 QString EtsiTiedostokansio(const QString &ohjelmanKansio)

@@ -4,6 +4,7 @@
 // folder) and the whole-number scale the game is drawn at.
 #include <QSize>
 #include <QString>
+#include <thread>
 
 class Asetukset;
 class QCoreApplication;
@@ -17,6 +18,17 @@ bool AsennaSuomi(QCoreApplication &sovellus);
 // Qt's own pictures: read by the style they would first load every image plugin, before the
 // first picture is on the screen. Call once the application exists and before any window.
 void AsennaTyyli();
+
+// The fonts are set up beside the start rather than in front of the first text: fontconfig
+// reads its configuration (tens of XML files) and Qt builds its font database from it, about
+// 12 ms on a small machine, which the main window's first text would otherwise wait for.
+// AloitaFontconfig() at the very start of main begins fontconfig's own set-up on a thread
+// (nothing of Qt is needed for it); AloitaFonttikanta() once the application object exists
+// builds Qt's font database on another. Whatever needs fonts meanwhile waits for the part under
+// way (fontconfig and QFontDatabase may be used from any thread). The second thread must be
+// joined before the application object goes: keep it in a variable made after that object.
+std::jthread AloitaFontconfig();
+std::jthread AloitaFonttikanta();
 
 // The folder holding the floor pictures and the help: the program's own folder when they lie
 // there (a build folder), else the installed share folder ("<prefix>/share/tolvakko" beside
