@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -810,6 +811,24 @@ TEST(Variliuku, KaistatOsuvatKuvassaAlueenKohdalle)
             eri += kuva.pixel(x, y) != (osat.contains(p) ? odotettu(p) : pohja);
         }
     EXPECT_EQ(eri, 0) << "rendered into a picture";
+
+    // At the game's whole-number scales each pixel becomes a square, as the painter's own
+    // unsmoothed scaling makes it: the same as the picture above drawn at that scale.
+    for (int skaala : {2, 3}) {
+        SCOPED_TRACE(skaala);
+        QImage suoraan(kuva.size() * skaala, QImage::Format_ARGB32_Premultiplied);
+        suoraan.setDevicePixelRatio(skaala);
+        suoraan.fill(pohja);
+        pinta->render(&suoraan, siirto, osat, QWidget::RenderFlags());
+        QImage painterilla(suoraan.size(), suoraan.format());
+        painterilla.setDevicePixelRatio(skaala);
+        QPainter(&painterilla).drawImage(QPoint(0, 0), kuva);
+        eri = 0;
+        for (int y = 0; y < suoraan.height(); ++y)
+            for (int x = 0; x < suoraan.width(); ++x)
+                eri += suoraan.pixel(x, y) != painterilla.pixel(x, y);
+        EXPECT_EQ(eri, 0);
+    }
 
     // On screen: the window's picture holds the gradient where the area is.
     ikkuna.show();

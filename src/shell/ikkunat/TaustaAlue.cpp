@@ -28,9 +28,11 @@ namespace {
 // the host as well: about 8 us a page, most of the first paint's time. The kernel writes the
 // same pages several times faster through its own mapping. So where the painter draws straight
 // into a picture of this process's memory (the window's backing store, or a QImage), an opaque
-// band is copied there with process_vm_writev on this process, a row per piece; anywhere else
-// (a pixmap, a scaled or turned painter, a picture shared with another copy) or if the call
-// fails, the painter draws it as usual.
+// band is copied there with process_vm_writev on this process, a row per piece; at a
+// whole-number scale (the game's own scaling) each pixel becomes a square of them, as the
+// painter's unsmoothed scaling makes it. Anywhere else (a pixmap, a fractional scale or a turned
+// painter, a picture shared with another copy) or if the call fails, the painter draws the band
+// as usual.
 class SuoraKirjoitus
 {
 public:
@@ -53,9 +55,12 @@ public:
         if (!kuva->isDetached())
             return;
         const QTransform m = p.deviceTransform();
-        if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
+        const auto kokonainen = [](qreal v) { return v == std::floor(v) && std::abs(v) < 1e6; };
+        if (m.type() > QTransform::TxScale || m.m11() != m.m22() || m.m11() < 1 || m.m11() > 4
+            || !kokonainen(m.m11()) || !kokonainen(m.dx()) || !kokonainen(m.dy()))
             return;
         kuva_ = kuva;
+        skaala_ = int(m.m11());
         siirto_ = QPoint(int(m.dx()), int(m.dy()));
 #else
         Q_UNUSED(p)
@@ -70,21 +75,35 @@ public:
 #if defined(__linux__)
         if (!kuva_)
             return false;
-        const QRect kohde = osa.translated(siirto_);
+        const QRect kohde(QPoint(osa.left() * skaala_, osa.top() * skaala_) + siirto_, osa.size() * skaala_);
         if (!kuva_->rect().contains(kohde) || kaista.width() < osa.width() || kaista.height() < osa.height())
             return false;
-        // Up to one band's rows in one call (the band is at most 64 rows high).
-        constexpr int Riveja = 64;
-        iovec omat[Riveja], sen[Riveja];
-        const std::size_t pituus = std::size_t(osa.width()) * 4;
-        uchar *alku = kuva_->bits() + std::size_t(kohde.left()) * 4;
+        const std::size_t pituus = std::size_t(kohde.width()) * 4;
+        const std::size_t rivi = std::size_t(kuva_->bytesPerLine());
+        uchar *alku = kuva_->bits() + std::size_t(kohde.top()) * rivi + std::size_t(kohde.left()) * 4;
+        // Up to Riveja of the band's rows a call, each written skaala_ times.
+        constexpr int Riveja = 16;
+        iovec omat[Riveja * 4], sen[Riveja * 4];
+        if (skaala_ > 1)
+            leveat_.resize(std::size_t(Riveja) * std::size_t(kohde.width()));
         for (int y0 = 0; y0 < osa.height(); y0 += Riveja) {
             const int n = std::min(Riveja, osa.height() - y0);
+            int k = 0;
             for (int i = 0; i < n; ++i) {
-                omat[i] = {const_cast<uchar *>(kaista.constScanLine(y0 + i)), pituus};
-                sen[i] = {alku + std::size_t(kohde.top() + y0 + i) * std::size_t(kuva_->bytesPerLine()), pituus};
+                const auto *lahde = reinterpret_cast<const quint32 *>(kaista.constScanLine(y0 + i));
+                void *oma = const_cast<quint32 *>(lahde);
+                if (skaala_ > 1) {
+                    quint32 *levea = leveat_.data() + std::size_t(i) * std::size_t(kohde.width());
+                    for (int x = 0; x < osa.width(); ++x)
+                        std::fill_n(levea + x * skaala_, skaala_, lahde[x]);
+                    oma = levea;
+                }
+                for (int j = 0; j < skaala_; ++j, ++k) {
+                    omat[k] = {oma, pituus};
+                    sen[k] = {alku + std::size_t((y0 + i) * skaala_ + j) * rivi, pituus};
+                }
             }
-            if (process_vm_writev(getpid(), omat, unsigned(n), sen, unsigned(n), 0) != ssize_t(pituus * std::size_t(n))) {
+            if (process_vm_writev(getpid(), omat, unsigned(k), sen, unsigned(k), 0) != ssize_t(pituus * std::size_t(k))) {
                 // Not allowed here (a sandbox may forbid it): the painter from now on.
                 kuva_ = nullptr;
                 return false;
@@ -100,7 +119,9 @@ public:
 
 private:
     QImage *kuva_ = nullptr;
+    int skaala_ = 1;
     QPoint siirto_;
+    std::vector<quint32> leveat_;
 };
 
 } // namespace
@@ -144,7 +165,7 @@ void TaustaAlue::paintEvent(QPaintEvent *e)
     } else {
         // In bands of a few rows through one buffer: a full repaint needs no screen-sized
         // picture, and the buffer's memory is touched once, not once a band.
-        constexpr int Kaista = 64;
+        constexpr int Kaista = 16;
         QPainter p(viewport());
         SuoraKirjoitus suoraan(p, venytys_->muoto());
         QImage kaista;
