@@ -8,11 +8,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <utility>
 #include <vector>
-#include <cmath>
 #if defined(__linux__)
 #include <sys/uio.h>
 #include <unistd.h>
