@@ -904,6 +904,54 @@ TEST_F(KulkuTesti, TulijatPaasevatKartalleKunPaikkaVapautuu)
     EXPECT_EQ(p.hahmot[1].huone, 0);
 }
 
+TEST_F(KulkuTesti, HuoneVapauttaaOppilaansaKunSenAikaOnOhi)
+{
+    // Nobody held a lesson in these rooms (the player skipped it, or did not eat): the pupils
+    // leave when the room's time is over all the same, at a quarter to the hour.
+    kaynnissa(2, klo(9, 30));
+    p.uusix = 120;
+    p.UusiY = 740;
+    p.kerros = 1;
+    auto huoneisiin = [&](int huone) {
+        for (int i = 1; i <= p.hahmoja; ++i) {
+            Hahmo &h = p.hahmot[i];
+            h.huone = huone;
+            h.kerros = 1;
+            h.x = 300 + 40 * (i % 5);
+            h.y = 300 + 40 * (i / 5);
+        }
+    };
+    struct Tapaus
+    {
+        double aika;
+        int huone;
+        bool pysyy;
+    } tapaukset[] = {
+        {klo(9, 44, 58), AnnaLuokka(p, klo(9, 30)), true}, // the lesson's minutes
+        {klo(9, 45, 0), AnnaLuokka(p, klo(9, 30)), false},  // a quarter to: over
+        {klo(9, 56), AnnaLuokka(p, klo(10, 1)), true},      // the class gathers for ten o'clock
+        {klo(9, 56), AnnaLuokka(p, klo(9, 30)), false},
+        {klo(12, 44, 58), 2, true}, // lunch
+        {klo(12, 45, 0), 2, false},
+        {klo(13, 20), 4, true}, // the staff room has no hours of its own
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 in %2").arg(kelloTekstina(c.aika)).arg(c.huone)));
+        p.aika = c.aika;
+        huoneisiin(c.huone);
+        TarkistaTulo(p);
+        for (int i = 1; i <= p.hahmoja; ++i)
+            ASSERT_EQ(p.hahmot[i].huone, c.pysyy ? c.huone : 0) << "pupil " << i;
+    }
+    // Through the game's own timers: the clock reaches a quarter to and the pupils come out.
+    p.aika = klo(9, 44, 50);
+    huoneisiin(AnnaLuokka(p, klo(9, 30)));
+    t.aikataulu.etene(10000);
+    EXPECT_GE(p.aika, klo(9, 45, 0));
+    for (int i = 1; i <= p.hahmoja; ++i)
+        EXPECT_EQ(p.hahmot[i].huone, 0) << "pupil " << i;
+}
+
 TEST_F(KulkuTesti, LopuksiTallennetaanAsetuksetJaParhaat)
 {
     p.euromerkki = QStringLiteral("e");

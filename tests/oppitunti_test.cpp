@@ -7,6 +7,7 @@
 #include "core/Merkkijonot.h"
 #include "kulku/Kulku.h"
 #include "lessons/Oppitunti.h"
+#include "map/Paikat.h"
 #include "social/Lunttiehdot.h"
 #include "tuki/TestiPeli.h"
 
@@ -377,6 +378,39 @@ TEST_F(Tunti, SkriptiOdottaaTaukoaJaJatkaaOmassaLuokassaan)
     ASSERT_GE(puhuja, 1) << qPrintable(h);
     EXPECT_EQ(p.hahmot[puhuja].huone, 101);
     EXPECT_EQ(tunti.tunti(), 2) << "the record stays the 9 o'clock lesson's";
+}
+
+TEST_F(Tunti, VajaaLuokkaAloittaaTuntinsaTasalta)
+{
+    // Five of the class came in; the others are somewhere else. The script does not wait for
+    // them beyond the lesson's hour, and those who come late sit down as they come.
+    p.korvatutResurssit[QStringLiteral(":/data/12")] = skripti({QStringLiteral("0s!Huomenta."), QStringLiteral("0#!")});
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs);
+    for (int i = 1; i <= 5; ++i) {
+        p.hahmot[i].huone = 101;
+        p.hahmot[i].luokkax = -5;
+    }
+    t.aikataulu.etene(20 * Oppitunti::AnimaatioMs);
+    EXPECT_FALSE(tunti.kaynnissa()) << "before nine the class may still fill";
+    p.aika = klo(9, 0, 0);
+    t.aikataulu.etene(Oppitunti::AnimaatioMs);
+    EXPECT_TRUE(tunti.kaynnissa());
+    EXPECT_EQ(viimeinen(), QStringLiteral("Opettaja: Huomenta."));
+    // A late one walks in from the doorway to his seat.
+    MeneHuoneeseen(p, 6, 101);
+    EXPECT_EQ(QPoint(p.hahmot[6].luokkax, p.hahmot[6].luokkay), QPoint(Oppitunti::OvelleX, Oppitunti::OvelleY));
+    t.aikataulu.etene(200 * Oppitunti::AnimaatioMs);
+    EXPECT_EQ(QPoint(p.hahmot[6].luokkax, p.hahmot[6].luokkay), QPoint(28 + 40 * 6 + 4, 84));
+
+    // Entered late with nobody in: the script starts at once.
+    tunti.lopeta();
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 0;
+    p.aika = klo(9, 6);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    t.aikataulu.etene(Oppitunti::SiirtymaMs + Oppitunti::AnimaatioMs);
+    EXPECT_TRUE(tunti.kaynnissa());
 }
 
 TEST_F(Tunti, KukaanEiKelpaaHuomauttajaksiTaiVastaajaksi)

@@ -68,8 +68,32 @@ void LataaKarttaIkkuna(Peli &p)
     });
 }
 
+namespace {
+// The rooms the timetable sends the class to: the classrooms, the sports field, the canteen.
+bool tunninHuone(int huonei)
+{
+    return huonei == 2 || (huonei > 100 && huonei < 500);
+}
+} // namespace
+
 void TarkistaTulo(Peli &p)
 {
+    // A room whose time is over lets its pupils out whether or not a lesson was held there:
+    // the lesson about to begin (the timetable five minutes ahead, as the pupils go by it)
+    // keeps its room, and so does the one under way until its quarter to.
+    int tulossa = -1;
+    int menossa = -1;
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        if (h.huone <= 0 || h.huone >= 500 || !tunninHuone(h.huone))
+            continue;
+        if (tulossa < 0) {
+            tulossa = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
+            menossa = Aika::minuutti(p.aika) < 45 ? AnnaLuokka(p, p.aika) : 0;
+        }
+        if (h.huone != tulossa && h.huone != menossa)
+            h.huone += 500;
+    }
     for (int i = 1; i <= p.hahmoja; ++i) {
         Hahmo &h = p.hahmot[i];
         if (h.huone > 500 && Tarkistakohta(p, h.x, h.y, h.kerros))

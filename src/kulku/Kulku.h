@@ -21,7 +21,9 @@ class Ajastin;
 void LataaKarttaIkkuna(Peli &p);
 // MaaritaHahmot: the per-pupil pictures; tapa 1 does nothing.
 void MaaritaHahmot(Peli &p, int tapa = 0);
-// Pupils waiting to come out of a room step out as soon as their spot is free.
+// Pupils in a room whose time is over (a quarter to its lesson's hour, or the end of lunch)
+// start to leave it, whether or not a lesson was held there; pupils waiting to come out of a
+// room step out as soon as their spot is free.
 void TarkistaTulo(Peli &p);
 
 class Kulku : public PeliKomennot

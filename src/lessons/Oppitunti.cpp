@@ -114,8 +114,11 @@ bool Oppitunti::MeneLuokkaan(int luokkai)
         return false;
 
     vaihe(p, 2, [&] { KirjoitaKarttaan(p, QStringLiteral("Siirrytään huoneeseen...")); });
-    // A lesson always starts its own script from the first line, with a fresh window.
+    // A lesson always starts its own script from the first line, with a fresh window. It keeps
+    // the hour it was entered for.
     huonei_ = luokkai;
+    tunninTunti_ = Aika::tunti(Aika::lisaa(p.aika, 300));
+    sisaanS_ = Aika::sekunnit(p.aika);
     rivinro_ = 0;
     riveja_ = 0;
     eialku_ = false;
@@ -196,7 +199,10 @@ void Oppitunti::animaatioAskel()
         });
     }
     ilmoita();
-    if (istuvia > p.hahmoja - 2 && p.huone != 0 && !eialku_) {
+    // The script starts when all but one sit, or at the lesson's hour with whoever is in (the
+    // late ones sit down as they come): a class that never fills does not hold it up.
+    const bool tunti = Aika::sekunnit(p.aika) >= tunninTunti_ * 3600 && Aika::sekunnit(p.aika) >= sisaanS_;
+    if ((istuvia > p.hahmoja - 2 || tunti) && p.huone != 0 && !eialku_) {
         eialku_ = true;
         askel();
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -144,6 +145,10 @@ private:
     Tila tila_ = Tila::Kiinni;
     Luokkanakyma n_;
     int huonei_ = 0;
+    // The lesson's own hour, and the clock (whole seconds of the day) when the player came in:
+    // the lesson keeps both until it ends.
+    int tunninTunti_ = 0;
+    std::int64_t sisaanS_ = 0;
     int paiva_ = 0;
     int tunti_ = 0;
     int rivinro_ = 0;
