@@ -359,25 +359,80 @@ TEST_F(Tunti, LuokkakaverinVastausAlykkyydenMukaan)
     }
 }
 
-TEST_F(Tunti, SkriptiOdottaaTaukoaJaJatkaaOmassaLuokassaan)
+TEST_F(Tunti, TuntiLoppuuOmanTuntinsaVarttiaVaille)
 {
+    // A player who reads slowly, or not at all: the script runs through the lesson's own
+    // minutes and the lesson ends at a quarter to its hour on whatever line, as the end line
+    // would.
     tunnilla({QStringLiteral("0s!Yksi."), QStringLiteral("0m!Kaksi."), QStringLiteral("0s!Kolme."), QStringLiteral("0#!")});
-    // At 41 past the lesson's minutes are over: the step that follows waits.
+    p.arvosanat(1, 2).kysytty = 2;
     p.aika = klo(9, 41);
     tunti.jatka();
-    t.aikataulu.etene(10000);
-    EXPECT_EQ(puheet().size(), 1);
-    EXPECT_EQ(tunti.rivinro(), 1);
-    // At 9:55 the 10 o'clock lesson's minutes begin (another classroom); the script goes on with
-    // a remark from its own class, still in 101.
-    p.aika = klo(9, 55);
-    t.aikataulu.etene(Oppitunti::OdotusMs);
-    ASSERT_EQ(puheet().size(), 2);
-    const QString h = viimeinen();
-    const int puhuja = AnnaHahmonIndeksi(p, h.left(h.indexOf(QLatin1Char(':'))));
-    ASSERT_GE(puhuja, 1) << qPrintable(h);
-    EXPECT_EQ(p.hahmot[puhuja].huone, 101);
-    EXPECT_EQ(tunti.tunti(), 2) << "the record stays the 9 o'clock lesson's";
+    eteenpain();
+    EXPECT_EQ(puheet().size(), 2) << "nine forty-one is still the lesson's";
+    p.aika = klo(9, 44, 58);
+    t.aikataulu.etene(Oppitunti::AnimaatioMs);
+    ASSERT_TRUE(tunti.auki());
+    p.aika = klo(9, 45, 0);
+    t.aikataulu.etene(Oppitunti::AnimaatioMs);
+    EXPECT_FALSE(tunti.auki());
+    EXPECT_FALSE(p.kohtaukset.auki(KohtausId::Oppitunti));
+    EXPECT_TRUE(t.nakyma.kartta);
+    EXPECT_EQ(p.huone, 0);
+    EXPECT_EQ(p.aika, klo(9, 45, 0)) << "the clock is not moved";
+    EXPECT_EQ(p.arvosanat(1, 2).kysytty, 2) << "what the lesson recorded stays";
+    for (int i = 1; i <= p.hahmoja; ++i)
+        EXPECT_EQ(p.hahmot[i].huone, 601) << "every pupil leaves the room";
+
+    // Waiting for an answer, or in an activity opened from the script: the same. The activity
+    // goes with the lesson.
+    p.aika = klo(8, 57);
+    tunnilla({QStringLiteral("0s!Piirretään."), QStringLiteral("0x!piirto"), QStringLiteral("0#!")});
+    Kohtaus piirto;
+    piirto.kelloKay = true;
+    piirto.avaa = [](int) { return true; };
+    bool piirtoSuljettu = false;
+    piirto.sulje = [&] { piirtoSuljettu = true; };
+    p.kohtaukset.rekisteroi(KohtausId::Piirto, piirto);
+    tunti.jatka();
+    eteenpain();
+    ASSERT_TRUE(tunti.aktiviteetti());
+    ASSERT_TRUE(p.kohtaukset.auki(KohtausId::Piirto));
+    p.aika = klo(9, 45, 0);
+    t.aikataulu.etene(Oppitunti::AnimaatioMs);
+    EXPECT_FALSE(tunti.auki());
+    EXPECT_TRUE(piirtoSuljettu);
+    EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty());
+    EXPECT_TRUE(t.nakyma.kartta);
+}
+
+TEST_F(Tunti, LopussaKelloVainEteenpainJaPidettyynEiPaluuta)
+{
+    // The end sets a quarter to the lesson's own hour, and only forward: a lesson read
+    // through before its hour does not send the clock back to a quarter to the hour before,
+    // and its door does not open again.
+    struct Tapaus
+    {
+        double sisaan, loppu, odotus;
+    } tapaukset[] = {
+        {klo(8, 55), klo(8, 59, 10), klo(9, 45, 10)},
+        {klo(8, 57), klo(9, 30, 20), klo(9, 45, 20)},
+        {klo(9, 5), klo(9, 44, 58), klo(9, 45, 58)},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1").arg(c.loppu * 24)));
+        for (int i = 1; i <= p.hahmoja; ++i)
+            p.hahmot[i].huone = 0;
+        p.aika = c.sisaan;
+        tunnilla({QStringLiteral("0k!Kysymys?|a|b|c|d|"), QStringLiteral("0#!")});
+        ASSERT_TRUE(tunti.venaa() || tunti.nakyma().odottaa);
+        p.aika = c.loppu;
+        tunti.lopeta();
+        EXPECT_EQ(p.aika, c.odotus);
+        const Arvosana ennen = p.arvosanat(1, 2);
+        EXPECT_FALSE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101)) << "held already";
+        EXPECT_EQ(p.arvosanat(1, 2).kysytty, ennen.kysytty);
+    }
 }
 
 TEST_F(Tunti, VajaaLuokkaAloittaaTuntinsaTasalta)
@@ -495,8 +550,8 @@ TEST_F(Tunti, PaivanLoppuSulkeeAvoimenTunnin)
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, luokka));
     t.aikataulu.etene(Oppitunti::SiirtymaMs);
     EXPECT_TRUE(tunti.auki());
-    p.aika = klo(15, 45, 58);
-    t.aikataulu.etene(500);
+    p.aika = klo(15, 44, 58);
+    t.aikataulu.etene(600);
     EXPECT_FALSE(tunti.auki()) << "the lesson ended before the day did";
     EXPECT_EQ(p.paiva, 1);
     EXPECT_EQ(Aika::minuutti(p.aika), 45);

@@ -31,8 +31,8 @@ TikinTulos EtenevaAika(Peli &p)
     if (myohassa)
         return TikinTulos::Myohassa;
 
-    // A lesson still open at the end of the day ends first (the clock goes back to 15:45); the
-    // day changes a minute later on the map.
+    // A lesson ends at its own quarter to; one still open at the end of the day all the same
+    // ends first, and the day changes on the next tick.
     if (Aika::tunti(p.aika) == 15 && Aika::minuutti(p.aika) == 46 && p.kohtaukset.auki(KohtausId::Oppitunti)) {
         p.kohtaukset.sulje(KohtausId::Oppitunti);
         return TikinTulos::Jatkuu;

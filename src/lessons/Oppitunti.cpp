@@ -115,10 +115,11 @@ bool Oppitunti::MeneLuokkaan(int luokkai)
 
     vaihe(p, 2, [&] { KirjoitaKarttaan(p, QStringLiteral("Siirrytään huoneeseen...")); });
     // A lesson always starts its own script from the first line, with a fresh window. It keeps
-    // the hour it was entered for.
+    // the hour it was entered for: its minutes end at a quarter to that hour.
     huonei_ = luokkai;
     tunninTunti_ = Aika::tunti(Aika::lisaa(p.aika, 300));
     sisaanS_ = Aika::sekunnit(p.aika);
+    aktiviteetti_.clear();
     rivinro_ = 0;
     riveja_ = 0;
     eialku_ = false;
@@ -177,6 +178,11 @@ void Oppitunti::animaatioAskel()
     Proseduuri pr(p, "Private Sub Timer3_Timer()");
     if (tila_ == Tila::Kiinni || tila_ == Tila::Siirtyy || !p.Paivitys)
         return;
+    // At a quarter to its hour the lesson is over, whatever its script is doing.
+    if (aikaOhi()) {
+        lopeta();
+        return;
+    }
     double istuvia = 0;
     if (!n_.ohi) {
         vaihe(p, 1, [&] { kavele(n_.omax, n_.omay, n_.omaSuunta, kohdeX(0), 111); });
@@ -208,17 +214,26 @@ void Oppitunti::animaatioAskel()
     }
 }
 
+bool Oppitunti::aikaOhi() const
+{
+    const std::int64_t nyt = Aika::sekunnit(p.aika);
+    // Only from the lesson's own morning on: a clock set back (a new day) is not its end.
+    return nyt >= sisaanS_ && nyt >= tunninTunti_ * 3600 + 45 * 60;
+}
+
 void Oppitunti::askel()
 {
     Proseduuri pr(p, "Private Sub Timer2_Timer()");
     if (tila_ != Tila::Luokassa)
         return;
-    // A box open over the game, or no lesson under way (the script ran past 40 minutes): the
-    // script goes on when the clock is inside a lesson's minutes again.
-    bool tunnilla = false;
-    vaihe(p, 2, [&] { tunnilla = AnnaLuokka(p, Aika::lisaa(p.aika, 300)) >= 99; });
-    if (!p.Paivitys || !tunnilla) {
+    // A box open over the game: the script goes on when it closes. The lesson's own minutes
+    // run to a quarter to its hour, where the lesson ends as its end line would.
+    if (!p.Paivitys) {
         seuraavaMyohemmin();
+        return;
+    }
+    if (aikaOhi()) {
+        lopeta();
         return;
     }
     ++rivinro_;
@@ -238,7 +253,7 @@ void Oppitunti::aloitaSkripti()
 {
     Proseduuri pr(p, "Private Sub Timer2_Timer()");
     // The lesson keeps its day, slot and classroom for the whole script.
-    const int h = Aika::tunti(Aika::lisaa(p.aika, 300));
+    const int h = tunninTunti_;
     paiva_ = p.paiva;
     tunti_ = h - 7 > 5 ? h - 8 : h - 7;
     riveja_ = 0;
@@ -293,14 +308,17 @@ void Oppitunti::suoritaRivi(const QString &rivi)
             id = KohtausId::Koripallo, tapa = 1;
         // The activity resumes the script when it closes; one that is not there is skipped.
         tila_ = Tila::Aktiviteetti;
+        aktiviteetti_ = id;
         const bool avattu = !id.isEmpty() && p.kohtaukset.avaa(id, tapa, [this] {
             if (tila_ == Tila::Aktiviteetti) {
                 tila_ = Tila::Luokassa;
+                aktiviteetti_.clear();
                 seuraava();
             }
         });
         if (!avattu && tila_ == Tila::Aktiviteetti) {
             tila_ = Tila::Luokassa;
+            aktiviteetti_.clear();
             seuraava();
         }
     } else if (r.komento == QLatin1String("#")) {
@@ -546,6 +564,11 @@ void Oppitunti::lopeta()
     if (tila_ == Tila::Kiinni)
         return;
     tila_ = Tila::Kiinni;
+    // An activity still open over the lesson goes with it (its result is not written).
+    if (!aktiviteetti_.isEmpty()) {
+        const QString id = std::exchange(aktiviteetti_, QString());
+        p.kohtaukset.sulje(id);
+    }
     n_.ohi = true;
     n_.odottaa = false;
     n_.vastausKaytossa = false;
@@ -579,7 +602,13 @@ void Oppitunti::lopeta()
             p.hahmot[i].huone = huonei_ + 500;
     });
     vaihe(p, 4, [&] {
-        p.aika = Aika::hms(Aika::tunti(p.aika), 45, Aika::sekunti(p.aika));
+        // On to a quarter to the lesson's own hour, never back: a lesson read through early
+        // ends there, one that ended at its quarter to leaves the clock as it is, and a clock
+        // set before the lesson (a new day) is not its to move.
+        const std::int64_t nyt = Aika::sekunnit(p.aika);
+        const std::int64_t vartti = tunninTunti_ * 3600 + 45 * 60 + Aika::sekunti(p.aika);
+        if (nyt >= sisaanS_ && nyt < vartti)
+            p.aika = Aika::sekunneista(vartti);
     });
     if (suljeIkkuna)
         suljeIkkuna();

@@ -90,8 +90,9 @@ public:
     // lllappu: a click on the note's text puts it away.
     void piilotaLappu();
     // The end of the lesson as its end line does it: the map back, the pupils leaving, the
-    // clock to a quarter to the hour. Also when the lesson is closed from outside (a new game,
-    // the end of the week, the end of the day).
+    // clock on to a quarter to the lesson's hour (never back). Also when the lesson is closed
+    // from outside (a new game, the end of the week, the end of the day), and by itself when
+    // its minutes are over at a quarter to, whatever line the script is on.
     void lopeta();
 
     bool auki() const { return tila_ != Tila::Kiinni; }
@@ -99,6 +100,8 @@ public:
     int huonei() const { return huonei_; }
     int paiva() const { return paiva_; }
     int tunti() const { return tunti_; }
+    // The hour the lesson was entered for (8..15), fixed at the door.
+    int tunninAlku() const { return tunninTunti_; }
     int rivinro() const { return rivinro_; }
     int muunnelma() const { return muunnelma_; }
     bool venaa() const { return venaa_; }
@@ -123,6 +126,8 @@ private:
     enum class Tila { Kiinni, Siirtyy, Luokassa, Aktiviteetti };
 
     void avaaIkkuna();
+    // The lesson's minutes are over: a quarter to its own hour has come.
+    bool aikaOhi() const;
     void aloitaSkripti();
     void seuraava();
     void seuraavaMyohemmin();
@@ -154,6 +159,8 @@ private:
     int rivinro_ = 0;
     int riveja_ = 0;
     int muunnelma_ = 1;
+    // The activity scene open over the lesson, if any.
+    QString aktiviteetti_;
     bool eialku_ = false;
     // The question put to the player: open from the question until its answer is judged.
     bool kysymysAuki_ = false;
