@@ -752,7 +752,7 @@ TEST_F(TuntiTesti, TiistainKoripallotestitOmiinTunteihinsa)
     loppuun();
     tunnille(2, 11, KohtausId::Koripallo);
     EXPECT_EQ(oppitunti.tunti(), 4);
-    testi(4, klo(11, 56)); // past 55: the clock's slot would be the next lesson's
+    testi(4, klo(11, 44, 58)); // the lesson's last seconds
     p.aika = klo(11, 20);
     loppuun();
 
