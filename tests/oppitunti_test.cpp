@@ -468,6 +468,25 @@ TEST_F(Tunti, VajaaLuokkaAloittaaTuntinsaTasalta)
     EXPECT_TRUE(tunti.kaynnissa());
 }
 
+TEST_F(Tunti, PelaajaKaveleePulpetilleJaSiirtymanAikanaTulleetIstuvat)
+{
+    // A pupil who comes in while "Siirrytään huoneeseen..." is on the map was there before
+    // the player saw the room: he sits at once.
+    p.korvatutResurssit[QStringLiteral(":/data/12")] = skripti({QStringLiteral("0s!Huomenta."), QStringLiteral("0#!")});
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 101));
+    MeneHuoneeseen(p, 4, 101);
+    t.aikataulu.etene(Oppitunti::SiirtymaMs + Oppitunti::AnimaatioMs);
+    EXPECT_EQ(QPoint(p.hahmot[4].luokkax, p.hahmot[4].luokkay), QPoint(28 + 40 * 4 + 4, 111 - 26));
+    // The player walks two steps of two pixels a frame from the doorway to desk 0: down 96,
+    // left 324, up 28 pixels, 224 steps, 112 frames (6.7 s).
+    int kehyksia = 1;
+    while (QPoint(tunti.nakyma().omax, tunti.nakyma().omay) != QPoint(32, 84) && kehyksia < 1000) {
+        t.aikataulu.etene(Oppitunti::AnimaatioMs);
+        ++kehyksia;
+    }
+    EXPECT_EQ(kehyksia, 112);
+}
+
 TEST_F(Tunti, KukaanEiKelpaaHuomauttajaksiTaiVastaajaksi)
 {
     // Only clever pupils in class: the remark is skipped; a question with "&" goes to the player.

@@ -152,6 +152,13 @@ void Oppitunti::avaaIkkuna()
     if (tila_ != Tila::Siirtyy)
         return;
     tila_ = Tila::Luokassa;
+    // Whoever came in while the message was on the map was there before the player saw the
+    // room: seated at once, as those who came in earlier.
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        if (h.huone == huonei_)
+            h.luokkax = -5;
+    }
     if (naytaIkkuna)
         naytaIkkuna();
     if (p.nakyma)
@@ -185,7 +192,10 @@ void Oppitunti::animaatioAskel()
     }
     double istuvia = 0;
     if (!n_.ohi) {
-        vaihe(p, 1, [&] { kavele(n_.omax, n_.omay, n_.omaSuunta, kohdeX(0), 111); });
+        vaihe(p, 1, [&] {
+            for (int askel = 0; askel < 2; ++askel)
+                kavele(n_.omax, n_.omay, n_.omaSuunta, kohdeX(0), 111);
+        });
         vaihe(p, 2, [&] {
             for (int i = 1; i <= p.hahmoja; ++i) {
                 Hahmo &h = p.hahmot[i];
