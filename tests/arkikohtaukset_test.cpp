@@ -398,6 +398,12 @@ TEST_F(RuokailuTesti, JokainenRuokaKirjoitetaanNauhanKirjaimilla)
 TEST_F(RuokailuTesti, ToistuvatKirjaimetRiittaaValitaKerran)
 {
     poydassa(0); // makkarakastike
+    // The class in the canteen, but for one gone ahead to the one o'clock lesson and one on
+    // the map.
+    for (int i = 1; i <= p.hahmoja; ++i)
+        p.hahmot[i].huone = 2;
+    p.hahmot[13].huone = 201;
+    p.hahmot[14].huone = 0;
     EXPECT_EQ(ruokailu.sanaNakyvissa(), QStringLiteral("_ _ _ _ _ _ _ _ _ _ _ _ _ _ "));
     valitse(QLatin1Char('k'));
     EXPECT_EQ(ruokailu.sanaNakyvissa(), QStringLiteral("_ _ k k _ _ _ k _ _ _ _ k _ ")) << "every k at once";
@@ -416,8 +422,10 @@ TEST_F(RuokailuTesti, ToistuvatKirjaimetRiittaaValitaKerran)
     EXPECT_EQ(p.rahat, euroina(13));
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("12:45:00"));
     EXPECT_EQ(p.huone, 0);
-    for (int i = 1; i <= p.hahmoja; ++i)
-        EXPECT_EQ(p.hahmot[i].huone, 502);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(p.hahmot[i].huone, 502) << "the class leaves the canteen";
+    EXPECT_EQ(p.hahmot[13].huone, 201) << "not called back from the lesson";
+    EXPECT_EQ(p.hahmot[14].huone, 502) << "on the map: back at once where he stands";
     EXPECT_EQ(suljettu, 1);
     EXPECT_TRUE(t.nakyma.kartta);
     EXPECT_EQ(t.aikataulu.aktiivisia(), 0);

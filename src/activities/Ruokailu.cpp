@@ -179,9 +179,14 @@ void Ruokailu::loppu()
     vaihe(p, 4, [&] {
         p.huone = 0;
         p.aika = Aika::hms(12, 45, 0);
-        // The pupils leave the canteen as their spots in the corridor free up.
-        for (int i = 1; i <= p.hahmoja; ++i)
-            p.hahmot[i].huone = Ruokala + 500;
+        // The pupils leave the canteen as their spots in the corridor free up. The canteen lets
+        // them out at a quarter to one by itself: those gone into the one o'clock lesson's room
+        // already stay there.
+        for (int i = 1; i <= p.hahmoja; ++i) {
+            Hahmo &h = p.hahmot[i];
+            if (h.huone == 0 || h.huone == Ruokala || h.huone > 500)
+                h.huone = Ruokala + 500;
+        }
         if (suljeIkkuna)
             suljeIkkuna();
     });
