@@ -87,11 +87,13 @@ void TarkistaTulo(Peli &p)
         Hahmo &h = p.hahmot[i];
         if (h.huone <= 0 || h.huone >= 500 || !tunninHuone(h.huone))
             continue;
-        if (tulossa < 0) {
+        if (tulossa < 0)
             tulossa = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
+        if (h.huone == tulossa)
+            continue;
+        if (menossa < 0)
             menossa = Aika::minuutti(p.aika) < 45 ? AnnaLuokka(p, p.aika) : 0;
-        }
-        if (h.huone != tulossa && h.huone != menossa)
+        if (h.huone != menossa)
             h.huone += 500;
     }
     for (int i = 1; i <= p.hahmoja; ++i) {
