@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     // (cancelled, or a file that could not be used) it goes on as a new game.
     // The main window takes the keys back after the file dialog (its shortcuts need it active).
     paa.kytke(QStringLiteral("mnuLataa"), [&] {
-        if (LataaPeliE(peli))
+        if (kulku.lataa())
             paa.naytaKartta();
         paa.activateWindow();
     });

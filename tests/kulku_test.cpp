@@ -1,11 +1,15 @@
 // The game's flow: a new game, the clock tick, the day's programme, pause, fast-forward, the
 // frame driver, and the places of the map. Everything runs on the manual clock.
+#include "activities/Koripallo.h"
 #include "characters/Sijoitus.h"
 #include "core/Aika.h"
 #include "core/Haut.h"
 #include "core/Tilarivi.h"
 #include "kulku/Kulku.h"
+#include "lessons/Oppitunti.h"
+#include "map/Kavely.h"
 #include "map/Paikat.h"
+#include "save/Tallennus.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
@@ -168,12 +172,28 @@ TEST_F(KulkuTesti, UusiPeliLoppuneenJalkeenAlkaaPuhtaalta)
     p.paikkapaneeli.otsikko = QStringLiteral("Luokka 102");
     p.paikkapaneeli.nakyvissa = true;
     p.huone = 102;
+    // A pupil faced in the corridor with the chat list open, a blow under way, a pupil stuck.
+    p.oppilaspaneeli.nakyvissa = true;
+    p.oppilaspaneeli.hahmo = 4;
+    p.oppilaspaneeli.otsikko = p.hahmot[4].Nimi;
+    p.oppilaspaneeli.juttelu = true;
+    p.oppilaspaneeli.juttelurivit = QStringList({QStringLiteral("Moi")});
+    p.kahakat.kaynnissa.push_back(Isku{false, 3, 4, 1, 10, 2, 0});
+    p.hahmot[5].jumissa = 7;
+    p.hahmot[5].poikkeaa = 4;
     kulku.uusiPeli(0);
     for (int i = 1; i <= p.hahmoja; ++i)
         EXPECT_EQ(p.hahmot[i].huone, 0) << i;
     EXPECT_EQ(p.huone, 0);
     EXPECT_FALSE(p.paikkapaneeli.nakyvissa) << "no old panel under the new day's programme";
     EXPECT_TRUE(p.paikkapaneeli.otsikko.isEmpty());
+    EXPECT_FALSE(p.oppilaspaneeli.nakyvissa) << "no pupil panel of the game before";
+    EXPECT_EQ(p.oppilaspaneeli.hahmo, 0);
+    EXPECT_FALSE(p.oppilaspaneeli.juttelu) << "nor its chat list";
+    EXPECT_TRUE(p.oppilaspaneeli.juttelurivit.isEmpty());
+    EXPECT_TRUE(p.kahakat.kaynnissa.empty());
+    EXPECT_EQ(p.hahmot[5].jumissa, 0);
+    EXPECT_EQ(p.hahmot[5].poikkeaa, 0);
     kulku.nappainPainettu(32);
     int huoneissa = 0;
     for (int i = 1; i <= p.hahmoja; ++i)
@@ -635,6 +655,98 @@ TEST_F(KulkuTesti, KohtausAukeaaOvestaJaPeittaaKartan)
         EXPECT_TRUE(q.Paivitys);
         EXPECT_TRUE(k.kelloKaynnissa());
         EXPECT_FALSE(q.kohtaukset.etualalle()) << "nothing open: Home goes to the map";
+    }
+}
+
+// Loading while a scene is open (a lesson behind its door, practice at the basketball stand):
+// the scene goes with the game before, and so does everything a saved game does not hold. The
+// commands follow the scenes at once, not at the next tick.
+TEST_F(KulkuTesti, LatausSulkeeKohtauksenJaKaikenMitaTallennusEiPida)
+{
+    // The floors' colour keys, as the game reads them before a file is judged against them.
+    LueAvainvarit(p, p.ohjelmakansio);
+    Oppitunti tunti(p);
+    Koripallo kori(p, tunti);
+    for (const bool harjoitus : {false, true}) {
+        SCOPED_TRACE(harjoitus ? "basketball practice" : "lesson");
+        uusiPeliKaynnissa();
+        kaynnissa(1, klo(7, 51));
+        const QString tiedosto = QDir(t.kansio.path()).filePath(QStringLiteral("aamu.tvk"));
+        ASSERT_TRUE(TallennaPeli(p, tiedosto));
+
+        // The lesson as its door opens it: the player goes into its room and the map is covered.
+        QStringList tunnilla;
+        Kohtaus oppitunti;
+        oppitunti.kelloKay = true;
+        oppitunti.avaa = [&](int luokka) {
+            p.huone = luokka;
+            tunnilla << QStringLiteral("auki %1").arg(luokka);
+            return true;
+        };
+        oppitunti.sulje = [&] { tunnilla << QStringLiteral("kiinni"); };
+        p.kohtaukset.rekisteroi(KohtausId::Oppitunti, oppitunti);
+        if (harjoitus) {
+            ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 0));
+            t.aikataulu.etene(600);
+            ASSERT_TRUE(kori.auki());
+            EXPECT_EQ(p.huone, 6);
+            EXPECT_TRUE(p.tilarivi.tallennusKaytossa) << "the map stays up behind the court";
+        } else {
+            p.aika = klo(7, 56);
+            const Paikka &ovi = p.paikat(1, 4);
+            p.uusix = ovi.x1 - 31;
+            p.UusiY = ovi.y1 - 31;
+            TarkistaPaikat(p);
+            PaikanToiminto(p);
+            ASSERT_EQ(tunnilla, QStringList({QStringLiteral("auki 101")}));
+            EXPECT_FALSE(p.tilarivi.tallennusKaytossa) << "no saving, loading or new game from the door on";
+            EXPECT_FALSE(p.tilarivi.pysaytysKaytossa);
+        }
+        // What only the running game knows: a blow under way, a stuck pupil, a held key, the
+        // pupil panel with its chat list.
+        p.kahakat.kaynnissa.push_back(Isku{false, 3, 4, 1, 10, 2, 0});
+        p.hahmot[5].jumissa = 7;
+        p.hahmot[5].poikkeaa = 4;
+        p.uKeyCode = 37;
+        p.oppilaspaneeli.nakyvissa = true;
+        p.oppilaspaneeli.hahmo = 2;
+        p.oppilaspaneeli.juttelu = true;
+        const int huoneNyt = p.huone;
+
+        // A cancelled dialog leaves the game as it was.
+        EXPECT_FALSE(kulku.lataa());
+        EXPECT_EQ(p.kohtaukset.avoimet().size(), 1);
+        EXPECT_EQ(p.huone, huoneNyt);
+
+        t.dialogit.syotteet.push_back(tiedosto);
+        ASSERT_TRUE(kulku.lataa()) << qPrintable(
+            t.dialogit.naytetyt.empty() ? QString() : t.dialogit.naytetyt.back().teksti);
+        EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty()) << qPrintable(p.kohtaukset.avoimet().join(' '));
+        EXPECT_FALSE(kori.auki());
+        if (!harjoitus)
+            EXPECT_EQ(tunnilla.value(1), QStringLiteral("kiinni"));
+        EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:51:00"));
+        EXPECT_EQ(p.huone, 0) << "out on the map, where the file put him";
+        EXPECT_TRUE(p.kahakat.kaynnissa.empty());
+        EXPECT_EQ(p.hahmot[5].jumissa, 0);
+        EXPECT_EQ(p.hahmot[5].poikkeaa, 0);
+        EXPECT_EQ(p.uKeyCode, 0);
+        EXPECT_FALSE(p.oppilaspaneeli.nakyvissa);
+        EXPECT_FALSE(p.oppilaspaneeli.juttelu);
+        EXPECT_TRUE(t.nakyma.kartta);
+        EXPECT_TRUE(p.Paivitys);
+        EXPECT_TRUE(kulku.kelloKaynnissa());
+        EXPECT_TRUE(p.tilarivi.tallennusKaytossa);
+        EXPECT_TRUE(p.tilarivi.pysaytysKaytossa);
+
+        // The loaded game is the one that runs: the player on the map at 8:10 is late.
+        t.nakyma.tapahtumat.clear();
+        p.aika = klo(8, 9, 58);
+        kulku.PaivitaAikaM();
+        EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("huonoLoppu 2")))
+            << qPrintable(t.nakyma.tapahtumat.join(QLatin1Char('|')));
+        // The next round starts from a new game.
+        p.kohtaukset.rekisteroi(KohtausId::Oppitunti, Kohtaus{});
     }
 }
 

@@ -380,6 +380,69 @@ TEST_F(Kuori, KotiNappainTuoPelaajanPaikanIkkunanEteen)
     ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
 }
 
+// A scene's window cannot be minimised or buried: it has no control box, a request to minimise
+// it is undone, Home brings it back, and a click on the map behind a scene that leaves the map
+// up (basketball at the stand) gives the keys straight back to the scene.
+TEST_F(Kuori, KohtauksenIkkunaaEiVoiPienentaaEikaHautaa)
+{
+    auto *kartta = new QWidget;
+    kartta->setObjectName(QStringLiteral("fmain"));
+    kartta->setFocusPolicy(Qt::ClickFocus);
+    kartta->setFixedSize(400, 300);
+    paa.asetaKartta(kartta);
+    paa.naytaKartta();
+    QWidget *kori = sailyvaIkkuna(QStringLiteral("fkoris"));
+    const Qt::WindowFlags liput = kehys(kori)->windowFlags();
+    EXPECT_FALSE(liput & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(liput & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(liput & Qt::WindowMaximizeButtonHint);
+    kehys(kori)->close();
+    EXPECT_TRUE(kehys(kori)->isVisible()) << "only its scene closes it";
+    // An information window keeps its close box.
+    paa.naytaLukujarjestys();
+    EXPECT_TRUE(kehys(paa.alue()->findChild<Lukujarjestys *>())->windowFlags() & Qt::WindowCloseButtonHint);
+
+    Kohtaus k;
+    k.peittaaKartan = false;
+    k.kelloKay = true;
+    k.avaa = [&](int) {
+        paa.naytaIkkuna(kori);
+        return true;
+    };
+    k.etualalle = [&] { paa.naytaIkkuna(kori); };
+    p.kohtaukset.rekisteroi(KohtausId::Koripallo, k);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo));
+    ASSERT_TRUE(kehys(kartta)->isVisible()) << "the map stays up behind the court";
+    ASSERT_EQ(paa.alue()->activeSubWindow(), kehys(kori));
+
+    // Minimised from the outside, the frame comes back as it was.
+    kehys(kori)->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(kehys(kori)->isMinimized());
+    EXPECT_TRUE(kehys(kori)->isVisible());
+
+    // A click on the map behind the court: the court comes back in front, with the keys.
+    QTest::mouseClick(kartta, Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kori));
+    EXPECT_TRUE(kori->hasFocus());
+    const QList<QMdiSubWindow *> pino = paa.alue()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(pino.last(), kehys(kori)) << "on top of the map";
+
+    // Home from the map brings it forward too.
+    paa.alue()->setActiveSubWindow(kehys(kartta));
+    paa.AktivoiPaaIkkuna();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kori));
+
+    // Once the scene has gone, the map takes the keys as ever.
+    p.kohtaukset.suljettu(KohtausId::Koripallo);
+    kehys(kori)->hide();
+    QTest::mouseClick(kartta, Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
+}
+
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
 {
     // The map is made when it is first needed (here by "Uusi"), once.

@@ -110,6 +110,9 @@ public:
     virtual ~PeliKomennot() = default;
     // UusiPeli: 0 plain new game, 2 with the principal's talk, 3 loading a saved game.
     virtual void uusiPeli(int tapa) = 0;
+    // "&Lataa peli...": the load dialog; a good file closes the game before and takes its
+    // place. False when nothing was loaded (the game before goes on).
+    virtual bool lataa() { return false; }
     // "&Pysäytä" / "&Jatka".
     virtual void pysaytaTaiJatka() = 0;
     // The fast-forward button iEteen.

@@ -14,11 +14,13 @@
 #include "map/Liike.h"
 #include "map/Paikat.h"
 #include "map/Piirto.h"
+#include "save/Tallennus.h"
 #include "shell/Musiikki.h"
 #include "social/Laheisyys.h"
 #include "social/Lyonnit.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,18 +160,24 @@ void Kulku::taukoMuuttui()
             }
         }
     }
-    if (paivitaPysaytysKomento() && n)
+    if (paivitaKomennot() && n)
         n->paivitaTilarivi();
 }
 
-bool Kulku::paivitaPysaytysKomento()
+bool Kulku::paivitaKomennot()
 {
+    const bool kartalla = p.kohtaukset.karttaNakyvissa();
     // The pause command is there while the player is out on the map, and to end his pause.
-    const bool kaytossa = p.tauot.pitaa(Taukosyy::Pelaaja)
-                          || (p.kohtaukset.karttaNakyvissa() && !p.tauot.pitaa(Taukosyy::EiPelia)
-                              && !p.tauot.pitaa(Taukosyy::Loppu));
-    const bool muuttui = kaytossa != p.tilarivi.pysaytysKaytossa;
-    p.tilarivi.pysaytysKaytossa = kaytossa;
+    const bool pysaytys
+        = p.tauot.pitaa(Taukosyy::Pelaaja)
+          || (kartalla && !p.tauot.pitaa(Taukosyy::EiPelia) && !p.tauot.pitaa(Taukosyy::Loppu));
+    // "Uusi", "Lataa peli..." and "Tallenna peli..." follow the scenes at once: a door's scene
+    // takes them away before the next tick could.
+    const bool tallennus = kartalla && !p.tauot.pitaa(Taukosyy::Loppu);
+    Tilarivi &t = p.tilarivi;
+    const bool muuttui = pysaytys != t.pysaytysKaytossa || tallennus != t.tallennusKaytossa;
+    t.pysaytysKaytossa = pysaytys;
+    t.tallennusKaytossa = tallennus;
     return muuttui;
 }
 
@@ -209,12 +217,7 @@ void Kulku::uusiPeli(int tapa)
         if (n)
             n->lataus(leveys);
     };
-    // A game set up afresh drops whatever the earlier one was waiting for.
-    tikkiKesken_ = false;
-    p.paivatieto = false;
-    lopetaEteen();
-    LopetaKahakat(p);
-    p.kohtaukset.suljeKaikki();
+    suljeEdellinen();
     vaihe(p, 1, [&] {
         p.Rnd.siemenKellosta();
         p.pelinumero = std::int32_t(p.Rnd() * 99999998) + 1;
@@ -258,8 +261,6 @@ void Kulku::uusiPeli(int tapa)
     vaihe(p, 11, [&] {
         p.suunta = 2;
         p.kerros = 1;
-        p.huone = 0;
-        p.paikkapaneeli = Paikkapaneeli{};
         // Every pupil starts as on the first morning of a run, wherever an earlier game left him.
         if (!hahmojenAlkuOtettu_) {
             hahmojenAlku_ = p.hahmot;
@@ -307,6 +308,54 @@ void Kulku::uusiPeli(int tapa)
     // The day's programme, also when a saved game could not be used and a new one goes on.
     if (!ladattu)
         vaihe(p, 21, [&] { NaytaPaivaTieto(0); });
+}
+
+void Kulku::suljeEdellinen()
+{
+    // What the game before was waiting for goes with it: the rest of a tick behind the day's
+    // programme, fast-forward, every scene, ending and ceremony (none of them resumes anything
+    // under it), the blows under way.
+    tikkiKesken_ = false;
+    if (p.paivatieto) {
+        p.paivatieto = false;
+        VapautaTauko(p, Taukosyy::PaivanOhjelma);
+    }
+    lopetaEteen();
+    p.kohtaukset.suljeKaikki();
+    LopetaKahakat(p);
+    // What a saved game does not hold: the room the player was in, the keys he held, the
+    // pupils' stuck steps, the panels of the map.
+    p.huone = 0;
+    p.uKeyCode = 0;
+    for (int i = 1; i <= std::min(p.hahmoja, Taulu<Hahmo, 1, 20>::loppu); ++i) {
+        p.hahmot[i].jumissa = 0;
+        p.hahmot[i].poikkeaa = 0;
+    }
+    p.paikkapaneeli = Paikkapaneeli{};
+    p.oppilaspaneeli = Oppilaspaneeli{};
+    // Nobody holds the game any more: the endings, the player's pause (the menu "&Peli" stays
+    // usable while paused) and the boxes of the game before have all gone.
+    VapautaTauot(p);
+    nakymaMuuttui();
+}
+
+bool Kulku::lataa()
+{
+    Proseduuri pr(p, "Private Sub mnuLataa_Click()");
+    // The game before is closed only once the file is known to be good: a cancelled dialog
+    // or a damaged file leaves it as it was.
+    const bool ladattu = LataaPeliE(p, [this] { suljeEdellinen(); });
+    if (ladattu) {
+        // The loaded game runs, whatever held the one before.
+        paivitaKomennot();
+        if (PeliNakyma *n = p.nakyma) {
+            n->muutaMenut(true);
+            n->naytaPysaytys(false);
+            n->paivitaTilarivi();
+        }
+        nakymaMuuttui();
+    }
+    return ladattu;
 }
 
 void Kulku::kehyksetKayttoon(bool kaytossa)
@@ -409,7 +458,7 @@ void Kulku::Timer2_Timer()
 void Kulku::PaivitaAika_Timer()
 {
     Proseduuri pr(p, "Private Sub PaivitaAika_Timer()");
-    paivitaPysaytysKomento();
+    paivitaKomennot();
     if (!p.Paivitys) {
         if (p.nakyma)
             p.nakyma->paivitaTilarivi();

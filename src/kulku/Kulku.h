@@ -44,6 +44,7 @@ public:
 
     // PeliKomennot
     void uusiPeli(int tapa) override;
+    bool lataa() override;
     void pysaytaTaiJatka() override;
     void eteen() override;
     void tallennaLopuksi() override;
@@ -80,8 +81,13 @@ private:
     // Someone took or let go of a pause, or a scene opened or closed: the timers, the pause
     // command's caption and the menus follow.
     void taukoMuuttui();
-    // The pause command's state; true when it changed.
-    bool paivitaPysaytysKomento();
+    // The pause command's state and that of "Uusi", "Lataa peli..." and "Tallenna peli...",
+    // from the scenes and the holds; true when either changed.
+    bool paivitaKomennot();
+    // Before a new game or a loaded one: every scene, ending and ceremony of the game before
+    // closes, and what a saved game does not hold is reset (the player's room, the blows, the
+    // pupils' stuck steps, the panels); nobody holds the game any more.
+    void suljeEdellinen();
     // The game is over: every scene closes, the windows go, and ending `id` opens.
     void lopeta(const QString &id, int moodi);
     void herataKehykset();

@@ -332,7 +332,7 @@ bool TallennaPeli(Peli &p, const QString &tiedosto)
     return onnistui;
 }
 
-bool LataaPeli(Peli &p, const QString &tiedosto)
+bool LataaPeli(Peli &p, const QString &tiedosto, const std::function<void()> &ennen)
 {
     Proseduuri pr(p, "Public Sub LataaPeli(tiedosto As String)");
     if (tiedosto.isEmpty())
@@ -380,6 +380,8 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
         p.dialogit.viesti(virhe, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return false;
     }
+    if (ennen)
+        ennen();
     asetaTallenne(p, s);
 
     // Everybody is drawn afresh where the file put them, without a transition effect.
@@ -396,11 +398,11 @@ bool LataaPeli(Peli &p, const QString &tiedosto)
     return true;
 }
 
-bool LataaPeliE(Peli &p)
+bool LataaPeliE(Peli &p, const std::function<void()> &ennen)
 {
     Proseduuri pr(p, "Public Sub LataaPeliE()");
     PidettyTauko seis(p, Taukosyy::Dialogi);
-    return LataaPeli(p, p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin));
+    return LataaPeli(p, p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin), ennen);
 }
 
 bool mnuTallenna_Click(Peli &p)

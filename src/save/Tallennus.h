@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct Peli;
@@ -71,9 +72,10 @@ void asetaTallenne(Tila &t, const Pelitallenne &s);
 bool TallennaPeli(Peli &p, const QString &tiedosto);
 // LataaPeli: reads the file into the game and redraws the map and the status strip. Returns
 // true when a game was loaded; a missing, foreign, short or damaged file is explained to the
-// player and leaves the game as it was. An empty name does nothing.
-bool LataaPeli(Peli &p, const QString &tiedosto);
+// player and leaves the game as it was. An empty name does nothing. `ennen` runs once the file
+// has been found good, before it replaces the state (the game flow closes the game before).
+bool LataaPeli(Peli &p, const QString &tiedosto, const std::function<void()> &ennen = {});
 // LataaPeliE: the load command with its open-file dialog.
-bool LataaPeliE(Peli &p);
+bool LataaPeliE(Peli &p, const std::function<void()> &ennen = {});
 // mnuTallenna_Click: the save command with its save-file dialog and the overwrite question.
 bool mnuTallenna_Click(Peli &p);

@@ -127,6 +127,32 @@ void avaaOsoite(const char *osoite)
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(osoite)));
 }
 
+// The frame of a scene's window (a "nounload" child): it has no control box, and nothing
+// minimises or closes it behind the scene's back (the frame's menu, its keys, a window
+// manager's request). The scene hides it when it ends.
+class KohtauksenKehys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::WindowStateChange) {
+            auto *kehys = static_cast<QWidget *>(o);
+            if (kehys->isMinimized())
+                QMetaObject::invokeMethod(
+                    kehys, [kehys] { kehys->setWindowState(kehys->windowState() & ~Qt::WindowMinimized); },
+                    Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 } // namespace
 
 PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
@@ -148,6 +174,19 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     alue_->setObjectName(QStringLiteral("alue"));
     alue_->asetaVari(TaustaVari);
     alue_->installEventFilter(this);
+    // A scene that leaves the map up (basketball at the stand) stays in front of it: a click
+    // on the map behind does not bury the court or take its keys.
+    connect(alue_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+        if (w && kartta_ && w->widget() == kartta_ && kohtausKartanPaalla())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QMdiSubWindow *nyt = alue_->activeSubWindow();
+                    if (nyt && kartta_ && nyt->widget() == kartta_ && kohtausKartanPaalla())
+                        p_.kohtaukset.etualalle();
+                },
+                Qt::QueuedConnection);
+    });
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
     teeValikot();
@@ -401,12 +440,19 @@ void PaaIkkuna::teeTilarivi()
 
 QMdiSubWindow *PaaIkkuna::lisaaIkkuna(QWidget *ikkuna, bool kiintea)
 {
+    const bool kohtaus = onNounload(ikkuna);
     Qt::WindowFlags liput = Qt::SubWindow;
-    if (kiintea)
+    if (kohtaus)
+        // A scene's window has a title and nothing to click on it: a minimised lesson would
+        // count its answer time down out of sight.
+        liput |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (kiintea)
         liput |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                  | Qt::WindowMinimizeButtonHint;
     QMdiSubWindow *kehys = alue_->addSubWindow(ikkuna, liput);
-    if (!onNounload(ikkuna))
+    if (kohtaus)
+        kehys->installEventFilter(new KohtauksenKehys(kehys));
+    else
         kehys->setAttribute(Qt::WA_DeleteOnClose);
     if (kiintea) {
         kehys->adjustSize();
@@ -420,6 +466,8 @@ void PaaIkkuna::naytaIkkuna(QWidget *ikkuna)
     if (!ikkuna)
         return;
     QWidget *kehys = ikkuna->parentWidget() ? ikkuna->parentWidget() : ikkuna;
+    if (kehys->isMinimized())
+        kehys->showNormal();
     kehys->show();
     ikkuna->show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(kehys)) {
@@ -521,6 +569,11 @@ void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
         kehys->move(oma.x() + (oma.width() - kehys->frameGeometry().width()) / 2,
                     oma.y() + (oma.height() - kehys->frameGeometry().height()) / 2);
     }
+}
+
+bool PaaIkkuna::kohtausKartanPaalla() const
+{
+    return !p_.kohtaukset.paalimmainen().isEmpty() && p_.kohtaukset.karttaNakyvissa();
 }
 
 void PaaIkkuna::AktivoiPaaIkkuna()

@@ -123,6 +123,8 @@ private:
     void avaaTiedot();
     void eteenNapautettu();
     QList<QWidget *> avoimetIkkunat() const;
+    // A scene is open over the map that it leaves in sight.
+    bool kohtausKartanPaalla() const;
 
     Peli &p_;
     PeliKomennot *komennot_ = nullptr;
