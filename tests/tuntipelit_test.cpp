@@ -4,10 +4,12 @@
 #include "activities/Koripallo.h"
 #include "activities/Piano.h"
 #include "activities/Piirtaminen.h"
+#include "activities/Tietokone.h"
 #include "activities/Tuntiarvosana.h"
 #include "core/Aika.h"
 #include "core/Data.h"
 #include "core/Haut.h"
+#include "ending/Arvosanat.h"
 #include "lessons/Oppitunti.h"
 #include "save/Tallennus.h"
 #include "tuki/TestiPeli.h"
@@ -696,10 +698,7 @@ protected:
         for (int i = 0; i < 20000 && !p.kohtaukset.auki(id); ++i) {
             if (oppitunti.nakyma().odottaa)
                 oppitunti.jatka();
-            if (oppitunti.venaa() && oppitunti.nakyma().vastausKaytossa) {
-                oppitunti.valitse(1);
-                oppitunti.sanoVastaus();
-            }
+            vastaa();
             t.aikataulu.etene(60);
         }
         ASSERT_TRUE(p.kohtaukset.auki(id));
@@ -710,18 +709,36 @@ protected:
         for (int i = 0; i < 20000 && oppitunti.auki(); ++i) {
             if (oppitunti.nakyma().odottaa)
                 oppitunti.jatka();
-            if (oppitunti.venaa() && oppitunti.nakyma().vastausKaytossa) {
-                oppitunti.valitse(1);
-                oppitunti.sanoVastaus();
-            }
+            vastaa();
             t.aikataulu.etene(60);
         }
         ASSERT_FALSE(oppitunti.auki());
+    }
+    // A question to the player: the first answer of the list, or a wrong one.
+    void vastaa()
+    {
+        if (!oppitunti.venaa() || !oppitunti.nakyma().vastausKaytossa)
+            return;
+        int rivi = 1;
+        while (vaarin && oppitunti.nakyma().vastaukset.value(rivi) == oppitunti.oikeavastaus())
+            ++rivi;
+        oppitunti.valitse(rivi);
+        oppitunti.sanoVastaus();
+    }
+    // The report card's mark of the subject taught on `paiva` in `tunti`.
+    AineenArvosana aineenArvosana(int paiva, int tunti) const
+    {
+        const QString aine = p.aineet[p.lukujarjestys(paiva, tunti)].Nimi;
+        for (const AineenArvosana &a : LaskeTodistus(p).aineet)
+            if (a.aine == aine)
+                return a;
+        return {};
     }
 
     TestiPeli t;
     Peli &p = *t;
     Oppitunti oppitunti{p};
+    bool vaarin = false;
 };
 
 TEST_F(TuntiTesti, TiistainKoripallotestitOmiinTunteihinsa)
@@ -796,6 +813,77 @@ TEST_F(TuntiTesti, PianoJaPiirrosTunnilleVaikkaKelloOnYliViidenKymmenenViiden)
     piirto.valmis();
     EXPECT_FLOAT_EQ(p.arvosanat(1, 4).pisteet, 4);
     EXPECT_FLOAT_EQ(p.arvosanat(1, 5).pisteet, 0);
+}
+
+TEST_F(TuntiTesti, AktiviteetinArvosanaOnTunninArvosanaTodistuksessa)
+{
+    // Every question of the lessons answered wrong: by the questions each would be a 4.
+    vaarin = true;
+    Koripallo kori{p, oppitunti};
+    Piano piano{p, oppitunti};
+    Piirtaminen piirto{p, oppitunti};
+    Tietokone kone{p, &oppitunti};
+    struct Tulos
+    {
+        const char *mika;
+        int paiva;
+        int tunti;
+        const char *arvosana;
+    };
+    std::vector<Tulos> tulokset;
+
+    // Basketball: seven hits of ten.
+    tunnille(2, 10, KohtausId::Koripallo);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    for (int i = 0; i < 10; ++i) {
+        const Veto &v = i < 7 ? osuva() : huti();
+        kori.painettu(200, 120);
+        kori.vapautettu(200 + v.dx, 120 + v.dy);
+        for (int j = 0; j < 1000 && kori.heittaa(); ++j)
+            t.aikataulu.etene(Koripallo::AskelMs);
+    }
+    loppuun();
+    tulokset.push_back({"basketball", 2, 3, "8,2"});
+
+    // The piano: the tune's keys, each a moment before a beat.
+    tunnille(3, 9, KohtausId::Piano);
+    piano.Esita();
+    for (int i = 0; i < Piano::Nuotteja; ++i) {
+        t.aikataulu.etene(i == 0 ? 990 : 1000);
+        piano.nappain(Piano::melodia[std::size_t(i)]);
+    }
+    t.aikataulu.etene(Piano::Timer1Ms);
+    ASSERT_FALSE(piano.auki());
+    const double pianolla = piano.arvosana();
+    loppuun();
+
+    // The drawing handed in empty: a 4.
+    tunnille(1, 11, KohtausId::Piirto);
+    piirto.valmis();
+    loppuun();
+    tulokset.push_back({"drawing", 1, 4, "6,4"});
+
+    // The computer: the password right (+2) and a snake that never turns, for no points.
+    t.dialogit.syotteet = {QStringLiteral("tarmokas")};
+    tunnille(4, 11, KohtausId::Tietokone);
+    for (int i = 0; i < 1000 && kone.auki(); ++i)
+        t.aikataulu.etene(Tietokone::AskelMs);
+    ASSERT_FALSE(kone.auki());
+    loppuun();
+    tulokset.push_back({"computer", 4, 4, "7,6"});
+
+    for (const Tulos &r : tulokset) {
+        SCOPED_TRACE(r.mika);
+        EXPECT_GT(p.arvosanat(r.paiva, r.tunti).kysytty, 0) << "questions were put to the player";
+        EXPECT_EQ(p.arvosanat(r.paiva, r.tunti).osumia, 0);
+        const AineenArvosana a = aineenArvosana(r.paiva, r.tunti);
+        EXPECT_TRUE(a.arvosteltu);
+        EXPECT_EQ(a.teksti, QString::fromLatin1(r.arvosana));
+    }
+    SCOPED_TRACE("piano");
+    EXPECT_GT(p.arvosanat(3, 2).kysytty, 0);
+    EXPECT_GT(pianolla, 4);
+    EXPECT_EQ(aineenArvosana(3, 2).kymmenykset, int(40 + 6 * pianolla + 1e-6));
 }
 
 } // namespace

@@ -266,7 +266,7 @@ void Koripallo::testiValmis()
     Proseduuri pr(p, "Private Sub Heita(xn As Single, yn As Single)");
     vaihe(p, 6, [&] {
         if (Arvosana *a = AktiviteetinArvosana(p, oppitunti_))
-            a->pisteet = float(osumat_);
+            KirjaaAktiviteetinArvosana(*a, osumat_);
     });
     p.dialogit.viesti(KoripallonArvio(osumat_));
     // Closed meanwhile (the box stood over the end of the week): nothing more to do.

@@ -174,7 +174,7 @@ void Piano::esitysOhi()
     ilmoita();
     vaihe(p, 6, [&] {
         if (Arvosana *a = AktiviteetinArvosana(p, oppitunti_))
-            a->pisteet = float(arvosana_);
+            KirjaaAktiviteetinArvosana(*a, arvosana_);
     });
     p.dialogit.viesti(
         QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella ")

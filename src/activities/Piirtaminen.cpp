@@ -173,7 +173,7 @@ void Piirtaminen::valmis()
     ilmoita();
     vaihe(p, 6, [&] {
         if (Arvosana *r = AktiviteetinArvosana(p, oppitunti_))
-            r->pisteet = float(a.arvosana());
+            KirjaaAktiviteetinArvosana(*r, a.arvosana());
     });
     p.dialogit.viesti(
         QStringLiteral("Opettaja antoi työllesi arvosanaksi värien ja väritasapainon perusteella ")

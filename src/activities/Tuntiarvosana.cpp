@@ -17,6 +17,22 @@ Arvosana *AktiviteetinArvosana(Peli &p, const Oppitunti &o)
     return &p.arvosanat(p.paiva, tunti);
 }
 
+namespace {
+// `varalla` is cleared when a lesson starts and read by nothing else.
+constexpr int AktiviteettiPelattu = 1;
+} // namespace
+
+void KirjaaAktiviteetinArvosana(Arvosana &a, double arvosana)
+{
+    a.pisteet = float(arvosana);
+    a.varalla = AktiviteettiPelattu;
+}
+
+bool AktiviteetinTunti(const Arvosana &a)
+{
+    return a.pisteet != 0 || a.varalla == AktiviteettiPelattu;
+}
+
 QString ArvosanaTekstina(double arvosana)
 {
     QString t = QString::number(arvosana, 'f', 2);
