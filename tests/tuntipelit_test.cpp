@@ -306,6 +306,52 @@ TEST_F(KoripalloTesti, TestiHarjoituksenJalkeenJaKymmenenHeittoa)
     EXPECT_EQ(p.huone, 0);
 }
 
+TEST_F(KoripalloTesti, IlmanTuntiaHarjoitusEiKirjaaJaPeittaaKartan)
+{
+    // Tuesday 10:20: the timetable has the sports lesson under way, but no lesson hands over
+    // to the activities (the code console opens them): practice, which covers the map as the
+    // lesson would and writes no mark anywhere.
+    Piano piano{p, oppitunti};
+    Piirtaminen piirto{p, oppitunti};
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 1));
+    EXPECT_FALSE(p.kohtaukset.karttaNakyvissa());
+    EXPECT_FALSE(t.nakyma.kartta);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    for (int i = 0; i < 10; ++i)
+        heita(osuva());
+    EXPECT_FALSE(k.auki());
+    EXPECT_EQ(t.dialogit.naytetyt.back().teksti, KoripallonArvio(10)) << "the verdict all the same";
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    EXPECT_FALSE(t.nakyma.kartta);
+    piano.Esita();
+    for (int i = 0; i < Piano::Nuotteja; ++i) {
+        t.aikataulu.etene(1000);
+        piano.nappain(Piano::melodia[std::size_t(i)]);
+    }
+    t.aikataulu.etene(Piano::Timer1Ms);
+    EXPECT_FALSE(piano.auki());
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piirto, 0));
+    EXPECT_FALSE(t.nakyma.kartta);
+    piirto.valmis();
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    // Practice at the stand keeps the yard in view.
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 0));
+    EXPECT_TRUE(t.nakyma.kartta);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    k.pois();
+
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s) {
+            EXPECT_EQ(p.arvosanat(d, s).pisteet, 0) << d << "/" << s;
+            EXPECT_EQ(p.arvosanat(d, s).varalla, 0) << d << "/" << s;
+        }
+}
+
 TEST_F(KoripalloTesti, TuomioOsumienMukaan)
 {
     for (int osumia : {0, 2, 3, 5, 6, 8, 10}) {
@@ -457,7 +503,6 @@ TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdinHyppy)
 
 TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
 {
-    // No lesson under way at 10:20? Tuesday's slot 3 is: its record gets the mark.
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
     t.midi.komennot.clear();
     esita();
@@ -487,7 +532,10 @@ TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
     EXPECT_EQ(
         t.dialogit.naytetyt[0].teksti,
         QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 9,42"));
-    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, 9.42f);
+    // Played outside a lesson (from the code console): practice, no lesson's record gets it.
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s)
+            EXPECT_EQ(p.arvosanat(d, s).pisteet, 0);
     EXPECT_TRUE(t.midi.komennot.contains(QStringLiteral("play musa")));
 
     // More keys and "Esitä!" change nothing; the window goes within a second.
@@ -645,7 +693,7 @@ TEST_F(PiirtoTesti, ValmisKertooArvosananJaSulkee)
     EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
               QStringLiteral("Opettaja antoi työllesi arvosanaksi värien ja väritasapainon perusteella ")
                   + ArvosanaTekstina(a.arvosana()));
-    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, float(a.arvosana()));
+    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, 0) << "no lesson handed over: no mark";
     EXPECT_TRUE(jatkui);
     EXPECT_FALSE(piirto.auki());
 

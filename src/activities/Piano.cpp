@@ -66,10 +66,10 @@ Piano::Piano(Peli &peli, Oppitunti &oppitunti)
     });
     timer1_ = p.aikataulu.uusiAjastin([this] { timer1(); });
 
-    // Played in a lesson, whose clock runs on.
+    // Played in a lesson, whose clock runs on. Opened from the map (the code console) it
+    // covers the map as the lesson would.
     Kohtaus k;
     k.kelloKay = true;
-    k.piilottaaKartanItse = true;
     k.avaa = [this](int) { return avaa(); };
     k.sulje = [this] { sulje(); };
     k.etualalle = [this] {

@@ -8,8 +8,8 @@ struct Arvosana;
 struct Peli;
 class Oppitunti;
 
-// The record of the lesson waiting for this activity. Opened without a lesson (the code
-// console), the lesson the timetable has under way by the clock; null when there is none.
+// The record of the lesson waiting for this activity; null when no lesson handed over to it
+// (the code console opens it as practice, which writes no mark).
 Arvosana *AktiviteetinArvosana(Peli &p, const Oppitunti &o);
 
 // Writes an activity's mark into its lesson's record. The activity's mark is the lesson's
