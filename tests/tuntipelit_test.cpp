@@ -425,6 +425,30 @@ TEST(PianonPisteet, NappainJaAjoitus)
         EXPECT_EQ(Piano::NuotinPisteet(c.oikea, c.virheMs), c.pisteet) << c.oikea << ' ' << c.virheMs;
 }
 
+TEST(PianonPisteet, LahimpaanTahtiinEdeltaJaJaljesta)
+{
+    struct Tapaus
+    {
+        std::int64_t eMs;
+        std::int64_t tahti;
+        std::int64_t virheMs;
+    };
+    const Tapaus tapaukset[] = {
+        {6000, 6, 0},    {5990, 6, -10}, {6010, 6, 10},   {6499, 6, 499},  {6500, 7, -500},
+        {5501, 6, -499}, {0, 1, -1000},  {400, 1, -600},  {1000, 1, 0},    {20990, 21, -10},
+        {21010, 21, 10}, {33000, 33, 0},
+    };
+    for (const Tapaus &c : tapaukset) {
+        EXPECT_EQ(Piano::LahinTahti(c.eMs), c.tahti) << c.eMs;
+        EXPECT_EQ(Piano::TahtiVirhe(c.eMs), c.virheMs) << c.eMs;
+    }
+    // Just before and just after a beat score the same.
+    for (int ms : {10, 99, 100, 250, 499})
+        EXPECT_EQ(Piano::NuotinPisteet(true, Piano::TahtiVirhe(8000 - ms)),
+                  Piano::NuotinPisteet(true, Piano::TahtiVirhe(8000 + ms)))
+            << ms;
+}
+
 TEST(PianonPisteet, ArvosanaKatkaistaanKahteenDesimaaliin)
 {
     EXPECT_DOUBLE_EQ(Piano::PianonArvosana(210), 10);
@@ -506,10 +530,10 @@ TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
     t.midi.komennot.clear();
     esita();
-    // Each note just before its beat: the right key on time. From the 20th note on the beat
-    // counter is one ahead (it skipped 20), so those two score 4.
+    // The right key on time, each note on its beat of the strip: just before it or just
+    // after, alike to the end.
     for (int i = 0; i < Piano::Nuotteja; ++i) {
-        hetkeen((i + 1) * 1000 - 10);
+        hetkeen((i + 1) * 1000 + (i % 2 ? 10 : -10));
         if (i == 5) {
             // A box over the game: the performance's clock stands still meanwhile.
             PidettyTauko tauko(p, Taukosyy::Dialogi);
@@ -520,18 +544,17 @@ TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
         }
         piano.nappain(Piano::melodia[std::size_t(i)]);
     }
-    for (int i = 0; i < 19; ++i)
+    for (int i = 0; i < Piano::Nuotteja; ++i)
         EXPECT_EQ(piano.nuottipisteet(i), 10) << i;
-    EXPECT_EQ(piano.nuottipisteet(19), 4);
-    EXPECT_EQ(piano.nuottipisteet(20), 4);
     EXPECT_EQ(piano.nuottipisteet(21), 0);
     EXPECT_EQ(piano.lista().size(), 21);
+    EXPECT_EQ(piano.lista().value(19), QStringLiteral("10 0.010 20 20.010"));
+    EXPECT_EQ(piano.lista().value(20), QStringLiteral("10 -0.010 21 20.990"));
     EXPECT_EQ(piano.tila(), 3);
-    EXPECT_DOUBLE_EQ(piano.arvosana(), 9.42);
+    EXPECT_DOUBLE_EQ(piano.arvosana(), 10);
     ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
-    EXPECT_EQ(
-        t.dialogit.naytetyt[0].teksti,
-        QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 9,42"));
+    EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
+              QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 10"));
     // Played outside a lesson (from the code console): practice, no lesson's record gets it.
     for (int d = 1; d <= 5; ++d)
         for (int s = 1; s <= 7; ++s)

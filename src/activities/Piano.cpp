@@ -47,6 +47,18 @@ int Piano::NuotinPisteet(bool oikeaNappain, std::int64_t virheMs)
     return std::max(pisteet, 4);
 }
 
+std::int64_t Piano::LahinTahti(std::int64_t eMs)
+{
+    // The first beat comes a second after "Esitä!"; a key half way between two beats
+    // belongs to the later one.
+    return std::max<std::int64_t>((eMs + TahtiMs / 2) / TahtiMs, 1);
+}
+
+std::int64_t Piano::TahtiVirhe(std::int64_t eMs)
+{
+    return eMs - LahinTahti(eMs) * TahtiMs;
+}
+
 double Piano::PianonArvosana(int summa)
 {
     return double(100 * summa / Nuotteja) / 100;
@@ -141,13 +153,15 @@ void Piano::nappain(int k)
     // The clock first, so that a beat that fell due a moment ago counts.
     paivitaKello();
     const std::int64_t eMs = kulunutNs_ / NsMs;
-    const std::int64_t virhe = eMs - std::int64_t(tahti_) * 1000;
+    // The nearest beat, not the next one: a key just after the beat is as good as one just
+    // before it.
+    const std::int64_t virhe = TahtiVirhe(eMs);
     const int pisteet = NuotinPisteet(k == melodia[std::size_t(nuotti_)], virhe);
     nuottipisteet_[std::size_t(nuotti_)] = pisteet;
     lista_ << QStringLiteral("%1 %2 %3 %4")
                   .arg(pisteet)
                   .arg(double(virhe) / 1000, 0, 'f', 3)
-                  .arg(tahti_)
+                  .arg(LahinTahti(eMs))
                   .arg(double(eMs) / 1000, 0, 'f', 3);
     ++nuotti_;
     if (nuotti_ == Nuotteja)

@@ -75,6 +75,10 @@ public:
 
     // One note's score: 5 for the right key, then 5 - Int(10 × |error in seconds|); at least 4.
     static int NuotinPisteet(bool oikeaNappain, std::int64_t virheMs);
+    // A key e milliseconds into the performance against the nearest beat (beat n comes n
+    // seconds after "Esitä!"): that beat's number and the key's error, negative when early.
+    static std::int64_t LahinTahti(std::int64_t eMs);
+    static std::int64_t TahtiVirhe(std::int64_t eMs);
     // The mark: the average of the 21 notes truncated to two decimals.
     static double PianonArvosana(int summa);
 
