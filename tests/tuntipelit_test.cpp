@@ -434,9 +434,8 @@ TEST(PianonPisteet, LahimpaanTahtiinEdeltaJaJaljesta)
         std::int64_t virheMs;
     };
     const Tapaus tapaukset[] = {
-        {6000, 6, 0},    {5990, 6, -10}, {6010, 6, 10},   {6499, 6, 499},  {6500, 7, -500},
-        {5501, 6, -499}, {0, 1, -1000},  {400, 1, -600},  {1000, 1, 0},    {20990, 21, -10},
-        {21010, 21, 10}, {33000, 33, 0},
+        {6000, 6, 0},  {5990, 6, -10}, {6010, 6, 10}, {6499, 6, 499},   {6500, 7, -500}, {5501, 6, -499},
+        {0, 1, -1000}, {400, 1, -600}, {1000, 1, 0},  {20990, 21, -10}, {21010, 21, 10}, {33000, 33, 0},
     };
     for (const Tapaus &c : tapaukset) {
         EXPECT_EQ(Piano::LahinTahti(c.eMs), c.tahti) << c.eMs;
@@ -499,9 +498,17 @@ TEST_F(PianoTesti, AvausHarjoitusJaNuotinAani)
     EXPECT_EQ(piano.tila(), 0);
 }
 
-TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdinHyppy)
+TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdit)
 {
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    // Practising, the strip shows the whole tune to be read and tried.
+    QString savel = piano.nakyma().nauha;
+    EXPECT_EQ(savel, Piano::Savel);
+    QString nimet;
+    for (int n : Piano::melodia)
+        nimet += Piano::Nimet[n];
+    EXPECT_EQ(savel.remove(QLatin1Char(' ')), nimet);
+    EXPECT_EQ(QString(Piano::Nauha).remove(QLatin1Char(' ')), nimet);
     esita();
     EXPECT_EQ(piano.tila(), 2);
     EXPECT_EQ(piano.tahti(), 1);
@@ -515,14 +522,13 @@ TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdinHyppy)
     // "Esitä!" again does nothing.
     piano.Esita();
     EXPECT_EQ(piano.tahti(), 2);
-    hetkeen(18000);
-    EXPECT_EQ(piano.tahti(), 19);
-    hetkeen(19000);
-    EXPECT_EQ(piano.tahti(), 21);
-    hetkeen(20000);
-    EXPECT_EQ(piano.tahti(), 22);
-    EXPECT_EQ(lyonteja(), 20);
-    EXPECT_EQ(piano.nakyma().nauha, Piano::Nauha.mid(40));
+    // Every beat is counted: none is skipped.
+    for (int tahti = 3; tahti <= 34; ++tahti) {
+        hetkeen((tahti - 1) * 1000);
+        ASSERT_EQ(piano.tahti(), tahti);
+    }
+    EXPECT_EQ(lyonteja(), 33);
+    EXPECT_EQ(piano.nakyma().nauha, Piano::Nauha.mid(66));
 }
 
 TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
@@ -553,8 +559,9 @@ TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
     EXPECT_EQ(piano.tila(), 3);
     EXPECT_DOUBLE_EQ(piano.arvosana(), 10);
     ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
-    EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
-              QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 10"));
+    EXPECT_EQ(
+        t.dialogit.naytetyt[0].teksti,
+        QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 10"));
     // Played outside a lesson (from the code console): practice, no lesson's record gets it.
     for (int d = 1; d <= 5; ++d)
         for (int s = 1; s <= 7; ++s)

@@ -34,6 +34,7 @@ const std::array<int, Piano::Nuotteja> Piano::melodia
 const QString Piano::Nimet = QStringLiteral("CDEFGAH");
 const QString Piano::Nauha
     = QStringLiteral("            E D E F     E D E C  DD E       E D E F     E D E C  DE");
+const QString Piano::Savel = QStringLiteral("EDEF EDEC DDE EDEF EDEC DE");
 const QString Piano::Ohje
     = QStringLiteral("Pianon koskettimia simuloivat näppäimet F3-F9 kuvan osoittamalla tavalla. Kun olet "
                      "harjoitellut melodiaa tarpeeksi, paina Esitä. Yritä painaa nuottia samaan aikaan, kun "
@@ -116,6 +117,8 @@ bool Piano::avaa()
     arvosana_ = 0;
     nuotitSuljetaan_ = false;
     n_ = Pianonakyma{};
+    // The tune to practise from, before the performance scrolls it.
+    n_.nauha = Savel;
     vaihe(p, 2, [&] {
         p.midi.pysayta(MusaAlias);
         p.midi.sulje(NuotitAlias);
@@ -222,8 +225,7 @@ void Piano::paivitaKello()
     edellinenNs_ = nyt;
     while (kulunutNs_ >= seuraavaTahtiNs_) {
         seuraavaTahtiNs_ += std::int64_t(TahtiMs) * NsMs;
-        // The count goes from 19 straight to 21: from there on every note is a beat off.
-        tahti_ = tahti_ == 19 ? 21 : tahti_ + 1;
+        ++tahti_;
         SoitaAani(p, Lyonti);
         n_.nauha.remove(0, 2);
     }
