@@ -186,4 +186,64 @@ TEST_F(Koodi, PaivaJaKerrosJaOppitunti)
     EXPECT_EQ(t.dialogit.naytetyt.size(), 3u) << "the console says it cannot";
 }
 
+TEST_F(Koodi, LolJaTieViimeisimmassaTilassaanJaAikKertooMiksiEi)
+{
+    // The bad ending in its current mode: the failed year before any, then the mode it was
+    // last shown in.
+    kirjoita(QStringLiteral("lol"));
+    EXPECT_EQ(t.nakyma.tapahtumat.last(), QStringLiteral("huonoLoppu 0"));
+    p.kohtaukset.sulje(KohtausId::HuonoLoppu);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HuonoLoppu, 2)); // late for a lesson
+    p.kohtaukset.sulje(KohtausId::HuonoLoppu);
+    kirjoita(QStringLiteral("lol"));
+    EXPECT_EQ(t.nakyma.tapahtumat.last(), QStringLiteral("huonoLoppu 2"));
+    p.kohtaukset.sulje(KohtausId::HuonoLoppu);
+    kirjoita(QStringLiteral("nes"));
+    p.kohtaukset.sulje(KohtausId::HuonoLoppu);
+    kirjoita(QStringLiteral("lol"));
+    EXPECT_EQ(t.nakyma.tapahtumat.last(), QStringLiteral("huonoLoppu 1"));
+    p.kohtaukset.sulje(KohtausId::HuonoLoppu);
+
+    // The computer in the mode it was last given: the library, or the computing lesson's.
+    QList<int> tavat;
+    Kohtaus kone;
+    kone.avaa = [&](int tapa) {
+        tavat << tapa;
+        return true;
+    };
+    p.kohtaukset.rekisteroi(KohtausId::Tietokone, kone);
+    for (int tapa : {-1, 1, 0}) {
+        if (tapa >= 0) {
+            ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Tietokone, tapa));
+            p.kohtaukset.sulje(KohtausId::Tietokone);
+        }
+        kirjoita(QStringLiteral("tie"));
+        EXPECT_EQ(tavat.last(), std::max(tapa, 0));
+        p.kohtaukset.sulje(KohtausId::Tietokone);
+    }
+    EXPECT_EQ(tavat, (QList<int>{0, 1, 1, 0, 0}));
+
+    // The clock cannot be moved while the game stands: the console says why.
+    const struct
+    {
+        Taukosyy syy;
+        QString viesti;
+    } tauot[] = {
+        {Taukosyy::Pelaaja, QStringLiteral("Peli on pysäytetty: kello ei käy, ennen kuin jatkat peliä.")},
+        {Taukosyy::Kohtaus, QStringLiteral("Kello ei käy nyt, joten sitä ei voi siirtää.")},
+    };
+    for (const auto &c : tauot) {
+        p.aika = Aika::hms(8, 30, 0);
+        t.dialogit.naytetyt.clear();
+        PidaTauko(p, c.syy);
+        kirjoita(QStringLiteral("aik5"));
+        EXPECT_EQ(kello(), QStringLiteral("8:30:00"));
+        ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
+        EXPECT_EQ(t.dialogit.naytetyt[1].teksti, c.viesti);
+        VapautaTauko(p, c.syy);
+        kirjoita(QStringLiteral("aik5"));
+        EXPECT_EQ(kello(), QStringLiteral("8:35:00"));
+    }
+}
+
 } // namespace

@@ -42,6 +42,7 @@ struct Tunti
     int kysytty = 0;
     int osumia = 0;
     float pisteet = 0;
+    int varalla = 0; // 1: an activity was played in the lesson
 };
 
 // A small school of its own: subjects by name, every slot free until a lesson is put in it.
@@ -73,6 +74,7 @@ protected:
         a.kysytty = t.kysytty;
         a.osumia = t.osumia;
         a.pisteet = t.pisteet;
+        a.varalla = t.varalla;
     }
     // A lesson that gives subject `aine` the mark of `kymmenykset` tenths: 600 questions,
     // a tenth of a mark above it.
@@ -109,7 +111,10 @@ TEST_F(Koulu, AineenArvosanaTunneista)
         {"an activity counts its points / 10", {{0, 0, 5}}, "7"},
         {"full points", {{0, 0, 10}}, "10"},
         {"a quarter of the points", {{0, 0, 2.5f}}, "5,5"},
-        {"questions asked outweigh points", {{4, 1, 8}}, "5,5"},
+        {"an activity's mark is its lesson's, whatever the questions gave", {{4, 1, 8}}, "8,8"},
+        {"the same with the lesson marked as an activity's", {{4, 4, 5, 1}}, "7"},
+        {"a test without a hit gives no mark, not the questions'", {{7, 7, 0, 1}}, "0"},
+        {"nor does it lower the other lessons", {{2, 2, 0}, {3, 0, 0, 1}}, "10"},
         {"neither questions nor points: not counted", {{0, 0, 0}}, "0"},
         {"a missed lesson does not lower the mark", {{2, 2, 0}, {0, 0, 0}}, "10"},
         {"every lesson weighs the same", {{10, 10, 0}, {2, 0, 0}}, "7"},

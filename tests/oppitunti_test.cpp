@@ -684,12 +684,13 @@ TEST_F(Lunttilappu, NappienKaytossaOloJaKieltaytymiset)
     t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
     EXPECT_TRUE(tunti.nakyma().katsoKaytossa);
 
-    // Judging the answer closes both buttons; the note lying on the desk stays until clicked.
+    // Saying the answer closes both buttons; the note lying on the desk stays until clicked.
     vastaa(QStringLiteral("vaara1"));
     ASSERT_TRUE(tunti.venaa());
     tunti.valitse(rivi(QStringLiteral("oikea")));
     tunti.sanoVastaus();
-    EXPECT_TRUE(tunti.nakyma().ostaKaytossa) << "open until the answer is judged";
+    EXPECT_FALSE(tunti.nakyma().ostaKaytossa) << "the answer is final once said";
+    EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
     tunti.jatka();
     EXPECT_FALSE(tunti.nakyma().ostaKaytossa);
     EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
@@ -698,6 +699,91 @@ TEST_F(Lunttilappu, NappienKaytossaOloJaKieltaytymiset)
     tunti.ostaLappu();
     EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
     EXPECT_EQ(p.rahat, 0);
+}
+
+TEST_F(Lunttilappu, VastauksenJalkeenEiOstetaEikaKatsota)
+{
+    enum Loppu { Sanottu, AikaLoppui };
+    for (Loppu loppu : {Sanottu, AikaLoppui}) {
+        SCOPED_TRACE(int(loppu));
+        p.aika = klo(8, 57);
+        tunnilla(kysymyksia(3));
+        sopimus(2, 12);
+        // The note bought and arrived; the next one bought and on its way along the row.
+        tunti.ostaLappu();
+        t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+        ASSERT_TRUE(tunti.nakyma().katsoKaytossa);
+        if (loppu == Sanottu) {
+            tunti.valitse(rivi(QStringLiteral("vaara1")));
+            tunti.sanoVastaus();
+        } else {
+            t.aikataulu.etene(20 * Oppitunti::LaskuriMs);
+        }
+        ASSERT_TRUE(tunti.nakyma().odottaa) << "the player's words wait to be read";
+        EXPECT_FALSE(tunti.nakyma().ostaKaytossa);
+        EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+        // Clicks meanwhile neither pay, nor show the note, nor risk the five wrong answers.
+        const Valuutta rahaa = p.rahat;
+        for (int i = 0; i < 200; ++i) {
+            tunti.katsoLappu();
+            tunti.ostaLappu();
+        }
+        EXPECT_EQ(p.rahat, rahaa);
+        EXPECT_FALSE(tunti.nakyma().lappuNakyvissa);
+        EXPECT_NE(viimeinen(), Kiinni);
+        tunti.jatka();
+        EXPECT_EQ(tiedot().kysytty, 1);
+        EXPECT_EQ(tiedot().vaarin, 1);
+        tunti.jatka();
+        eteenpain();
+
+        // A note still on its way when the answer is final is not passed on (from the last
+        // desk of the row it takes 1,75 s).
+        ASSERT_TRUE(tunti.venaa());
+        tunti.piilotaLappu();
+        sopimus(6, 12);
+        if (loppu == AikaLoppui)
+            t.aikataulu.etene(19 * Oppitunti::LaskuriMs);
+        tunti.ostaLappu();
+        t.aikataulu.etene(Oppitunti::LappuAskelMs);
+        ASSERT_TRUE(tunti.lappuMatkalla());
+        if (loppu == Sanottu) {
+            tunti.valitse(rivi(QStringLiteral("oikea")));
+            tunti.sanoVastaus();
+        } else {
+            t.aikataulu.etene(Oppitunti::LaskuriMs);
+            ASSERT_TRUE(tunti.nakyma().odottaa);
+        }
+        EXPECT_FALSE(tunti.lappuMatkalla());
+        t.aikataulu.etene(10 * Oppitunti::LappuAskelMs);
+        EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+        EXPECT_EQ(tunti.nakyma().lappux, 0);
+        tunti.lopeta();
+    }
+}
+
+TEST_F(Lunttilappu, VastausaikaSeisooKunOpettajanHuomautusOdottaa)
+{
+    tunnilla(kysymyksia(2));
+    sopimus(2, 12);
+    tunti.ostaLappu();
+    t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
+    // Twelve seconds to go when the teacher sees the note.
+    t.aikataulu.etene(8 * Oppitunti::LaskuriMs);
+    ASSERT_EQ(tunti.nakyma().aikaa, 12);
+    ASSERT_GT(katsoKunnesKiinni(), 0);
+    t.aikataulu.etene(30 * Oppitunti::LaskuriMs);
+    EXPECT_EQ(tunti.nakyma().aikaa, 12) << "the countdown stands while his words wait";
+    EXPECT_EQ(viimeinen(), Kiinni);
+    EXPECT_TRUE(tunti.nakyma().vastausKaytossa);
+    tunti.jatka();
+    // Read: the twelve seconds are the player's again.
+    t.aikataulu.etene(11 * Oppitunti::LaskuriMs);
+    EXPECT_EQ(tunti.nakyma().aikaa, 1);
+    EXPECT_TRUE(tunti.nakyma().vastausKaytossa);
+    vastaa(QStringLiteral("oikea"));
+    EXPECT_EQ(tiedot().osumia, 1);
+    EXPECT_EQ(tiedot().kysytty, 7);
 }
 
 TEST_F(Lunttilappu, LappuKulkeeKaverinRiviaPitkinPaikkaKerrallaan)
@@ -886,41 +972,38 @@ TEST_F(Lunttilappu, KatsominenJaKiinnijaaminen)
     tunti.piilotaLappu();
     EXPECT_EQ(tunti.nakyma().lappux, 0);
 
-    // Caught while the said answer waits to be read: the teacher's words first, then the
-    // answer, and only then the judgement.
+    // Once the answer is said, the note is not looked at any more: no catch, whatever the
+    // number of clicks, while the answer waits to be read.
     tunti.ostaLappu();
     t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
     tunti.valitse(rivi(QStringLiteral("vaara3")));
     tunti.sanoVastaus();
-    ASSERT_GT(katsoKunnesKiinni(), 0);
-    tunti.jatka();
-    EXPECT_TRUE(tunti.nakyma().lappuNakyvissa);
-    EXPECT_TRUE(tunti.nakyma().odottaa) << "the answer still waits";
-    EXPECT_EQ(tiedot().vaarin, 10);
-    EXPECT_TRUE(tunti.nakyma().katsoKaytossa);
-    tunti.jatka();
-    EXPECT_EQ(tiedot().vaarin, 11);
-    EXPECT_EQ(tiedot().kysytty, 12);
+    EXPECT_EQ(katsoKunnesKiinni(), 0);
     EXPECT_FALSE(tunti.nakyma().katsoKaytossa);
+    tunti.jatka();
+    EXPECT_EQ(tiedot().vaarin, 6);
+    EXPECT_EQ(tiedot().kysytty, 7);
     tunti.jatka();
     eteenpain();
 
-    // Time runs out while the teacher's words wait: the player says he does not know only
-    // after reading them.
+    // Caught with the time running: the whole answer time is left after reading the teacher,
+    // and the player says he does not know only when it has run out.
     tunti.ostaLappu();
     t.aikataulu.etene(3 * Oppitunti::LappuAskelMs);
     ASSERT_GT(katsoKunnesKiinni(), 0);
     t.aikataulu.etene(20000);
     EXPECT_EQ(viimeinen(), Kiinni);
     tunti.jatka();
+    EXPECT_EQ(viimeinen(), Kiinni);
+    t.aikataulu.etene(20000);
     const QString enTieda = viimeinen();
     bool omaSana = false;
     for (int n = 236; n <= 240; ++n)
         omaSana = omaSana || enTieda == QStringLiteral("Eetu Talvio: ") + Merkkijono(n);
     EXPECT_TRUE(omaSana) << qPrintable(enTieda);
     tunti.jatka();
-    EXPECT_EQ(tiedot().kysytty, 18);
-    EXPECT_EQ(tiedot().vaarin, 17);
+    EXPECT_EQ(tiedot().kysytty, 13);
+    EXPECT_EQ(tiedot().vaarin, 12);
     tunti.jatka();
     eteenpain();
 
@@ -933,7 +1016,7 @@ TEST_F(Lunttilappu, KatsominenJaKiinnijaaminen)
         tunti.katsoLappu();
     const int kiinni = int(puheet().size()) - ennen;
     EXPECT_NEAR(kiinni, 200, 45);
-    EXPECT_EQ(tiedot().kysytty, 19 + 5 * kiinni);
+    EXPECT_EQ(tiedot().kysytty, 14 + 5 * kiinni);
     for (int i = 0; i < kiinni; ++i) {
         ASSERT_TRUE(tunti.nakyma().odottaa);
         tunti.jatka();

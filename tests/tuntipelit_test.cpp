@@ -4,10 +4,12 @@
 #include "activities/Koripallo.h"
 #include "activities/Piano.h"
 #include "activities/Piirtaminen.h"
+#include "activities/Tietokone.h"
 #include "activities/Tuntiarvosana.h"
 #include "core/Aika.h"
 #include "core/Data.h"
 #include "core/Haut.h"
+#include "ending/Arvosanat.h"
 #include "lessons/Oppitunti.h"
 #include "save/Tallennus.h"
 #include "tuki/TestiPeli.h"
@@ -304,6 +306,52 @@ TEST_F(KoripalloTesti, TestiHarjoituksenJalkeenJaKymmenenHeittoa)
     EXPECT_EQ(p.huone, 0);
 }
 
+TEST_F(KoripalloTesti, IlmanTuntiaHarjoitusEiKirjaaJaPeittaaKartan)
+{
+    // Tuesday 10:20: the timetable has the sports lesson under way, but no lesson hands over
+    // to the activities (the code console opens them): practice, which covers the map as the
+    // lesson would and writes no mark anywhere.
+    Piano piano{p, oppitunti};
+    Piirtaminen piirto{p, oppitunti};
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 1));
+    EXPECT_FALSE(p.kohtaukset.karttaNakyvissa());
+    EXPECT_FALSE(t.nakyma.kartta);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    for (int i = 0; i < 10; ++i)
+        heita(osuva());
+    EXPECT_FALSE(k.auki());
+    EXPECT_EQ(t.dialogit.naytetyt.back().teksti, KoripallonArvio(10)) << "the verdict all the same";
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    EXPECT_FALSE(t.nakyma.kartta);
+    piano.Esita();
+    for (int i = 0; i < Piano::Nuotteja; ++i) {
+        t.aikataulu.etene(1000);
+        piano.nappain(Piano::melodia[std::size_t(i)]);
+    }
+    t.aikataulu.etene(Piano::Timer1Ms);
+    EXPECT_FALSE(piano.auki());
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piirto, 0));
+    EXPECT_FALSE(t.nakyma.kartta);
+    piirto.valmis();
+    EXPECT_TRUE(t.nakyma.kartta);
+
+    // Practice at the stand keeps the yard in view.
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Koripallo, 0));
+    EXPECT_TRUE(t.nakyma.kartta);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    k.pois();
+
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s) {
+            EXPECT_EQ(p.arvosanat(d, s).pisteet, 0) << d << "/" << s;
+            EXPECT_EQ(p.arvosanat(d, s).varalla, 0) << d << "/" << s;
+        }
+}
+
 TEST_F(KoripalloTesti, TuomioOsumienMukaan)
 {
     for (int osumia : {0, 2, 3, 5, 6, 8, 10}) {
@@ -377,6 +425,29 @@ TEST(PianonPisteet, NappainJaAjoitus)
         EXPECT_EQ(Piano::NuotinPisteet(c.oikea, c.virheMs), c.pisteet) << c.oikea << ' ' << c.virheMs;
 }
 
+TEST(PianonPisteet, LahimpaanTahtiinEdeltaJaJaljesta)
+{
+    struct Tapaus
+    {
+        std::int64_t eMs;
+        std::int64_t tahti;
+        std::int64_t virheMs;
+    };
+    const Tapaus tapaukset[] = {
+        {6000, 6, 0},  {5990, 6, -10}, {6010, 6, 10}, {6499, 6, 499},   {6500, 7, -500}, {5501, 6, -499},
+        {0, 1, -1000}, {400, 1, -600}, {1000, 1, 0},  {20990, 21, -10}, {21010, 21, 10}, {33000, 33, 0},
+    };
+    for (const Tapaus &c : tapaukset) {
+        EXPECT_EQ(Piano::LahinTahti(c.eMs), c.tahti) << c.eMs;
+        EXPECT_EQ(Piano::TahtiVirhe(c.eMs), c.virheMs) << c.eMs;
+    }
+    // Just before and just after a beat score the same.
+    for (int ms : {10, 99, 100, 250, 499})
+        EXPECT_EQ(Piano::NuotinPisteet(true, Piano::TahtiVirhe(8000 - ms)),
+                  Piano::NuotinPisteet(true, Piano::TahtiVirhe(8000 + ms)))
+            << ms;
+}
+
 TEST(PianonPisteet, ArvosanaKatkaistaanKahteenDesimaaliin)
 {
     EXPECT_DOUBLE_EQ(Piano::PianonArvosana(210), 10);
@@ -427,9 +498,17 @@ TEST_F(PianoTesti, AvausHarjoitusJaNuotinAani)
     EXPECT_EQ(piano.tila(), 0);
 }
 
-TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdinHyppy)
+TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdit)
 {
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
+    // Practising, the strip shows the whole tune to be read and tried.
+    QString savel = piano.nakyma().nauha;
+    EXPECT_EQ(savel, Piano::Savel);
+    QString nimet;
+    for (int n : Piano::melodia)
+        nimet += Piano::Nimet[n];
+    EXPECT_EQ(savel.remove(QLatin1Char(' ')), nimet);
+    EXPECT_EQ(QString(Piano::Nauha).remove(QLatin1Char(' ')), nimet);
     esita();
     EXPECT_EQ(piano.tila(), 2);
     EXPECT_EQ(piano.tahti(), 1);
@@ -443,26 +522,24 @@ TEST_F(PianoTesti, EsitysLyonnitNauhaJaTahdinHyppy)
     // "Esitä!" again does nothing.
     piano.Esita();
     EXPECT_EQ(piano.tahti(), 2);
-    hetkeen(18000);
-    EXPECT_EQ(piano.tahti(), 19);
-    hetkeen(19000);
-    EXPECT_EQ(piano.tahti(), 21);
-    hetkeen(20000);
-    EXPECT_EQ(piano.tahti(), 22);
-    EXPECT_EQ(lyonteja(), 20);
-    EXPECT_EQ(piano.nakyma().nauha, Piano::Nauha.mid(40));
+    // Every beat is counted: none is skipped.
+    for (int tahti = 3; tahti <= 34; ++tahti) {
+        hetkeen((tahti - 1) * 1000);
+        ASSERT_EQ(piano.tahti(), tahti);
+    }
+    EXPECT_EQ(lyonteja(), 33);
+    EXPECT_EQ(piano.nakyma().nauha, Piano::Nauha.mid(66));
 }
 
 TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
 {
-    // No lesson under way at 10:20? Tuesday's slot 3 is: its record gets the mark.
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 0));
     t.midi.komennot.clear();
     esita();
-    // Each note just before its beat: the right key on time. From the 20th note on the beat
-    // counter is one ahead (it skipped 20), so those two score 4.
+    // The right key on time, each note on its beat of the strip: just before it or just
+    // after, alike to the end.
     for (int i = 0; i < Piano::Nuotteja; ++i) {
-        hetkeen((i + 1) * 1000 - 10);
+        hetkeen((i + 1) * 1000 + (i % 2 ? 10 : -10));
         if (i == 5) {
             // A box over the game: the performance's clock stands still meanwhile.
             PidettyTauko tauko(p, Taukosyy::Dialogi);
@@ -473,19 +550,22 @@ TEST_F(PianoTesti, EsitysPisteytetaanJaArvosanaKirjataan)
         }
         piano.nappain(Piano::melodia[std::size_t(i)]);
     }
-    for (int i = 0; i < 19; ++i)
+    for (int i = 0; i < Piano::Nuotteja; ++i)
         EXPECT_EQ(piano.nuottipisteet(i), 10) << i;
-    EXPECT_EQ(piano.nuottipisteet(19), 4);
-    EXPECT_EQ(piano.nuottipisteet(20), 4);
     EXPECT_EQ(piano.nuottipisteet(21), 0);
     EXPECT_EQ(piano.lista().size(), 21);
+    EXPECT_EQ(piano.lista().value(19), QStringLiteral("10 0.010 20 20.010"));
+    EXPECT_EQ(piano.lista().value(20), QStringLiteral("10 -0.010 21 20.990"));
     EXPECT_EQ(piano.tila(), 3);
-    EXPECT_DOUBLE_EQ(piano.arvosana(), 9.42);
+    EXPECT_DOUBLE_EQ(piano.arvosana(), 10);
     ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
     EXPECT_EQ(
         t.dialogit.naytetyt[0].teksti,
-        QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 9,42"));
-    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, 9.42f);
+        QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella 10"));
+    // Played outside a lesson (from the code console): practice, no lesson's record gets it.
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s)
+            EXPECT_EQ(p.arvosanat(d, s).pisteet, 0);
     EXPECT_TRUE(t.midi.komennot.contains(QStringLiteral("play musa")));
 
     // More keys and "Esitä!" change nothing; the window goes within a second.
@@ -643,7 +723,7 @@ TEST_F(PiirtoTesti, ValmisKertooArvosananJaSulkee)
     EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
               QStringLiteral("Opettaja antoi työllesi arvosanaksi värien ja väritasapainon perusteella ")
                   + ArvosanaTekstina(a.arvosana()));
-    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, float(a.arvosana()));
+    EXPECT_FLOAT_EQ(p.arvosanat(2, 3).pisteet, 0) << "no lesson handed over: no mark";
     EXPECT_TRUE(jatkui);
     EXPECT_FALSE(piirto.auki());
 
@@ -696,10 +776,7 @@ protected:
         for (int i = 0; i < 20000 && !p.kohtaukset.auki(id); ++i) {
             if (oppitunti.nakyma().odottaa)
                 oppitunti.jatka();
-            if (oppitunti.venaa() && oppitunti.nakyma().vastausKaytossa) {
-                oppitunti.valitse(1);
-                oppitunti.sanoVastaus();
-            }
+            vastaa();
             t.aikataulu.etene(60);
         }
         ASSERT_TRUE(p.kohtaukset.auki(id));
@@ -710,18 +787,36 @@ protected:
         for (int i = 0; i < 20000 && oppitunti.auki(); ++i) {
             if (oppitunti.nakyma().odottaa)
                 oppitunti.jatka();
-            if (oppitunti.venaa() && oppitunti.nakyma().vastausKaytossa) {
-                oppitunti.valitse(1);
-                oppitunti.sanoVastaus();
-            }
+            vastaa();
             t.aikataulu.etene(60);
         }
         ASSERT_FALSE(oppitunti.auki());
+    }
+    // A question to the player: the first answer of the list, or a wrong one.
+    void vastaa()
+    {
+        if (!oppitunti.venaa() || !oppitunti.nakyma().vastausKaytossa)
+            return;
+        int rivi = 1;
+        while (vaarin && oppitunti.nakyma().vastaukset.value(rivi) == oppitunti.oikeavastaus())
+            ++rivi;
+        oppitunti.valitse(rivi);
+        oppitunti.sanoVastaus();
+    }
+    // The report card's mark of the subject taught on `paiva` in `tunti`.
+    AineenArvosana aineenArvosana(int paiva, int tunti) const
+    {
+        const QString aine = p.aineet[p.lukujarjestys(paiva, tunti)].Nimi;
+        for (const AineenArvosana &a : LaskeTodistus(p).aineet)
+            if (a.aine == aine)
+                return a;
+        return {};
     }
 
     TestiPeli t;
     Peli &p = *t;
     Oppitunti oppitunti{p};
+    bool vaarin = false;
 };
 
 TEST_F(TuntiTesti, TiistainKoripallotestitOmiinTunteihinsa)
@@ -796,6 +891,77 @@ TEST_F(TuntiTesti, PianoJaPiirrosTunnilleVaikkaKelloOnYliViidenKymmenenViiden)
     piirto.valmis();
     EXPECT_FLOAT_EQ(p.arvosanat(1, 4).pisteet, 4);
     EXPECT_FLOAT_EQ(p.arvosanat(1, 5).pisteet, 0);
+}
+
+TEST_F(TuntiTesti, AktiviteetinArvosanaOnTunninArvosanaTodistuksessa)
+{
+    // Every question of the lessons answered wrong: by the questions each would be a 4.
+    vaarin = true;
+    Koripallo kori{p, oppitunti};
+    Piano piano{p, oppitunti};
+    Piirtaminen piirto{p, oppitunti};
+    Tietokone kone{p, &oppitunti};
+    struct Tulos
+    {
+        const char *mika;
+        int paiva;
+        int tunti;
+        const char *arvosana;
+    };
+    std::vector<Tulos> tulokset;
+
+    // Basketball: seven hits of ten.
+    tunnille(2, 10, KohtausId::Koripallo);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    for (int i = 0; i < 10; ++i) {
+        const Veto &v = i < 7 ? osuva() : huti();
+        kori.painettu(200, 120);
+        kori.vapautettu(200 + v.dx, 120 + v.dy);
+        for (int j = 0; j < 1000 && kori.heittaa(); ++j)
+            t.aikataulu.etene(Koripallo::AskelMs);
+    }
+    loppuun();
+    tulokset.push_back({"basketball", 2, 3, "8,2"});
+
+    // The piano: the tune's keys, each a moment before a beat.
+    tunnille(3, 9, KohtausId::Piano);
+    piano.Esita();
+    for (int i = 0; i < Piano::Nuotteja; ++i) {
+        t.aikataulu.etene(i == 0 ? 990 : 1000);
+        piano.nappain(Piano::melodia[std::size_t(i)]);
+    }
+    t.aikataulu.etene(Piano::Timer1Ms);
+    ASSERT_FALSE(piano.auki());
+    const double pianolla = piano.arvosana();
+    loppuun();
+
+    // The drawing handed in empty: a 4.
+    tunnille(1, 11, KohtausId::Piirto);
+    piirto.valmis();
+    loppuun();
+    tulokset.push_back({"drawing", 1, 4, "6,4"});
+
+    // The computer: the password right (+2) and a snake that never turns, for no points.
+    t.dialogit.syotteet = {QStringLiteral("tarmokas")};
+    tunnille(4, 11, KohtausId::Tietokone);
+    for (int i = 0; i < 1000 && kone.auki(); ++i)
+        t.aikataulu.etene(Tietokone::AskelMs);
+    ASSERT_FALSE(kone.auki());
+    loppuun();
+    tulokset.push_back({"computer", 4, 4, "7,6"});
+
+    for (const Tulos &r : tulokset) {
+        SCOPED_TRACE(r.mika);
+        EXPECT_GT(p.arvosanat(r.paiva, r.tunti).kysytty, 0) << "questions were put to the player";
+        EXPECT_EQ(p.arvosanat(r.paiva, r.tunti).osumia, 0);
+        const AineenArvosana a = aineenArvosana(r.paiva, r.tunti);
+        EXPECT_TRUE(a.arvosteltu);
+        EXPECT_EQ(a.teksti, QString::fromLatin1(r.arvosana));
+    }
+    SCOPED_TRACE("piano");
+    EXPECT_GT(p.arvosanat(3, 2).kysytty, 0);
+    EXPECT_GT(pianolla, 4);
+    EXPECT_EQ(aineenArvosana(3, 2).kymmenykset, int(40 + 6 * pianolla + 1e-6));
 }
 
 } // namespace

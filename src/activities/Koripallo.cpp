@@ -100,10 +100,12 @@ Koripallo::Koripallo(Peli &peli, Oppitunti &oppitunti)
     siirtyma_ = p.aikataulu.uusiAjastin([this] { nayta(); });
     lentoAjastin_ = p.aikataulu.uusiAjastin([this] { askel(); });
 
-    // The clock runs on while the player throws, and the map stays up behind the court.
+    // The clock runs on while the player throws. The map stays up behind practice at the
+    // stand; the test covers it, as its lesson does (also when the code console opens it).
     Kohtaus k;
     k.kelloKay = true;
     k.peittaaKartan = false;
+    k.peittaaTavalla = [](int moodi) { return moodi == 1; };
     k.avaa = [this](int moodi) { return HarjoitteleKoripalloa(moodi); };
     k.sulje = [this] { sulje(); };
     k.etualalle = [this] {
@@ -266,7 +268,7 @@ void Koripallo::testiValmis()
     Proseduuri pr(p, "Private Sub Heita(xn As Single, yn As Single)");
     vaihe(p, 6, [&] {
         if (Arvosana *a = AktiviteetinArvosana(p, oppitunti_))
-            a->pisteet = float(osumat_);
+            KirjaaAktiviteetinArvosana(*a, osumat_);
     });
     p.dialogit.viesti(KoripallonArvio(osumat_));
     // Closed meanwhile (the box stood over the end of the week): nothing more to do.

@@ -34,6 +34,7 @@ const std::array<int, Piano::Nuotteja> Piano::melodia
 const QString Piano::Nimet = QStringLiteral("CDEFGAH");
 const QString Piano::Nauha
     = QStringLiteral("            E D E F     E D E C  DD E       E D E F     E D E C  DE");
+const QString Piano::Savel = QStringLiteral("EDEF EDEC DDE EDEF EDEC DE");
 const QString Piano::Ohje
     = QStringLiteral("Pianon koskettimia simuloivat näppäimet F3-F9 kuvan osoittamalla tavalla. Kun olet "
                      "harjoitellut melodiaa tarpeeksi, paina Esitä. Yritä painaa nuottia samaan aikaan, kun "
@@ -45,6 +46,18 @@ int Piano::NuotinPisteet(bool oikeaNappain, std::int64_t virheMs)
     // Int(10 × |v|) on whole milliseconds: a tenth of a second is 100 of them.
     pisteet += 5 - int(std::abs(virheMs) / 100);
     return std::max(pisteet, 4);
+}
+
+std::int64_t Piano::LahinTahti(std::int64_t eMs)
+{
+    // The first beat comes a second after "Esitä!"; a key half way between two beats
+    // belongs to the later one.
+    return std::max<std::int64_t>((eMs + TahtiMs / 2) / TahtiMs, 1);
+}
+
+std::int64_t Piano::TahtiVirhe(std::int64_t eMs)
+{
+    return eMs - LahinTahti(eMs) * TahtiMs;
 }
 
 double Piano::PianonArvosana(int summa)
@@ -66,10 +79,10 @@ Piano::Piano(Peli &peli, Oppitunti &oppitunti)
     });
     timer1_ = p.aikataulu.uusiAjastin([this] { timer1(); });
 
-    // Played in a lesson, whose clock runs on.
+    // Played in a lesson, whose clock runs on. Opened from the map (the code console) it
+    // covers the map as the lesson would.
     Kohtaus k;
     k.kelloKay = true;
-    k.piilottaaKartanItse = true;
     k.avaa = [this](int) { return avaa(); };
     k.sulje = [this] { sulje(); };
     k.etualalle = [this] {
@@ -104,6 +117,8 @@ bool Piano::avaa()
     arvosana_ = 0;
     nuotitSuljetaan_ = false;
     n_ = Pianonakyma{};
+    // The tune to practise from, before the performance scrolls it.
+    n_.nauha = Savel;
     vaihe(p, 2, [&] {
         p.midi.pysayta(MusaAlias);
         p.midi.sulje(NuotitAlias);
@@ -141,13 +156,15 @@ void Piano::nappain(int k)
     // The clock first, so that a beat that fell due a moment ago counts.
     paivitaKello();
     const std::int64_t eMs = kulunutNs_ / NsMs;
-    const std::int64_t virhe = eMs - std::int64_t(tahti_) * 1000;
+    // The nearest beat, not the next one: a key just after the beat is as good as one just
+    // before it.
+    const std::int64_t virhe = TahtiVirhe(eMs);
     const int pisteet = NuotinPisteet(k == melodia[std::size_t(nuotti_)], virhe);
     nuottipisteet_[std::size_t(nuotti_)] = pisteet;
     lista_ << QStringLiteral("%1 %2 %3 %4")
                   .arg(pisteet)
                   .arg(double(virhe) / 1000, 0, 'f', 3)
-                  .arg(tahti_)
+                  .arg(LahinTahti(eMs))
                   .arg(double(eMs) / 1000, 0, 'f', 3);
     ++nuotti_;
     if (nuotti_ == Nuotteja)
@@ -174,7 +191,7 @@ void Piano::esitysOhi()
     ilmoita();
     vaihe(p, 6, [&] {
         if (Arvosana *a = AktiviteetinArvosana(p, oppitunti_))
-            a->pisteet = float(arvosana_);
+            KirjaaAktiviteetinArvosana(*a, arvosana_);
     });
     p.dialogit.viesti(
         QStringLiteral("Opettaja antoi arvosanaksesi sävelten oikeellisuuden ja rytmin perusteella ")
@@ -208,8 +225,7 @@ void Piano::paivitaKello()
     edellinenNs_ = nyt;
     while (kulunutNs_ >= seuraavaTahtiNs_) {
         seuraavaTahtiNs_ += std::int64_t(TahtiMs) * NsMs;
-        // The count goes from 19 straight to 21: from there on every note is a beat off.
-        tahti_ = tahti_ == 19 ? 21 : tahti_ + 1;
+        ++tahti_;
         SoitaAani(p, Lyonti);
         n_.nauha.remove(0, 2);
     }

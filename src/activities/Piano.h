@@ -22,7 +22,9 @@ class Oppitunti;
 // What the piano window shows.
 struct Pianonakyma
 {
-    QString nauha;    // lTul: the note names still to come, two characters a beat
+    // lTul: while practising the whole tune, standing; in the performance the note names
+    // still to come, two characters a beat.
+    QString nauha;
     double liuku = 0; // how far into the present beat (0..1): the strip glides by it
     int soiva = -1;   // the key sounding now, 0..6, or -1
     int tila = 0;     // 0 practising, 2 performing, 3 over
@@ -40,6 +42,7 @@ public:
     static const std::array<int, Nuotteja> melodia; // 0..6 = C, D, E, F, G, A, H
     static const QString Nimet;                     // "CDEFGAH"
     static const QString Nauha;                     // lTul at the start of the performance
+    static const QString Savel;                     // the tune as the strip shows it to practise
     static const QString Ohje;                      // Label1
 
     Piano(Peli &p, Oppitunti &oppitunti);
@@ -75,6 +78,10 @@ public:
 
     // One note's score: 5 for the right key, then 5 - Int(10 × |error in seconds|); at least 4.
     static int NuotinPisteet(bool oikeaNappain, std::int64_t virheMs);
+    // A key e milliseconds into the performance against the nearest beat (beat n comes n
+    // seconds after "Esitä!"): that beat's number and the key's error, negative when early.
+    static std::int64_t LahinTahti(std::int64_t eMs);
+    static std::int64_t TahtiVirhe(std::int64_t eMs);
     // The mark: the average of the 21 notes truncated to two decimals.
     static double PianonArvosana(int summa);
 

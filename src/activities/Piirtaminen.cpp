@@ -57,10 +57,10 @@ Piirtaminen::Piirtaminen(Peli &peli, Oppitunti &oppitunti)
     , oppitunti_(oppitunti)
 {
     // The picture is made when the scene first opens (avaa).
-    // Painted in a lesson, whose clock runs on.
+    // Painted in a lesson, whose clock runs on. Opened from the map (the code console) it
+    // covers the map as the lesson would.
     Kohtaus k;
     k.kelloKay = true;
-    k.piilottaaKartanItse = true;
     k.avaa = [this](int) { return avaa(); };
     k.sulje = [this] { sulje(); };
     k.etualalle = [this] {
@@ -173,7 +173,7 @@ void Piirtaminen::valmis()
     ilmoita();
     vaihe(p, 6, [&] {
         if (Arvosana *r = AktiviteetinArvosana(p, oppitunti_))
-            r->pisteet = float(a.arvosana());
+            KirjaaAktiviteetinArvosana(*r, a.arvosana());
     });
     p.dialogit.viesti(
         QStringLiteral("Opettaja antoi työllesi arvosanaksi värien ja väritasapainon perusteella ")

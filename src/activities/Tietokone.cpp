@@ -428,7 +428,7 @@ void Tietokone::peliOhi()
     if (tapa_ == 1) {
         ::vaihe(p, 1, [&] {
             if (Arvosana *a = tunninArvosana())
-                a->pisteet = float(arvosana(matopisteet_, lisapisteet_));
+                KirjaaAktiviteetinArvosana(*a, arvosana(matopisteet_, lisapisteet_));
         });
     }
     odota(LoppuAskelia, Jatko::PeliOhi);

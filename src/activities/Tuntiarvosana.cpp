@@ -1,20 +1,30 @@
 #include "activities/Tuntiarvosana.h"
 
-#include "core/Aika.h"
-#include "core/Haut.h"
 #include "core/Peli.h"
 #include "lessons/Oppitunti.h"
 
 Arvosana *AktiviteetinArvosana(Peli &p, const Oppitunti &o)
 {
-    const auto paivaKelpaa = [](int paiva) { return paiva >= 1 && paiva <= 5; };
-    if (o.aktiviteetti() && paivaKelpaa(o.paiva()) && o.tunti() >= 1 && o.tunti() <= 7)
-        return &p.arvosanat(o.paiva(), o.tunti());
-    const double t = Aika::lisaa(p.aika, 300);
-    const int tunti = tuntiPaikka(t);
-    if (tunti == 0 || !paivaKelpaa(p.paiva) || AnnaLuokka(p, t) < 99)
+    // Without a lesson waiting for it (the code console) an activity is practice.
+    if (!o.aktiviteetti() || o.paiva() < 1 || o.paiva() > 5 || o.tunti() < 1 || o.tunti() > 7)
         return nullptr;
-    return &p.arvosanat(p.paiva, tunti);
+    return &p.arvosanat(o.paiva(), o.tunti());
+}
+
+namespace {
+// `varalla` is cleared when a lesson starts and read by nothing else.
+constexpr int AktiviteettiPelattu = 1;
+} // namespace
+
+void KirjaaAktiviteetinArvosana(Arvosana &a, double arvosana)
+{
+    a.pisteet = float(arvosana);
+    a.varalla = AktiviteettiPelattu;
+}
+
+bool AktiviteetinTunti(const Arvosana &a)
+{
+    return a.pisteet != 0 || a.varalla == AktiviteettiPelattu;
 }
 
 QString ArvosanaTekstina(double arvosana)

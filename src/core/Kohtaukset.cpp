@@ -10,11 +10,17 @@ void Kohtaukset::rekisteroi(const QString &id, Kohtaus k)
 bool Kohtaukset::karttaNakyvissa() const
 {
     for (const QString &id : avoimet_) {
-        auto it = kohtaukset_.find(id);
-        if (it != kohtaukset_.end() && it->second.peittaaKartan)
+        auto it = peittaa_.find(id);
+        if (it != peittaa_.end() && it->second)
             return false;
     }
     return true;
+}
+
+int Kohtaukset::viimeArg(const QString &id) const
+{
+    auto it = viimeArg_.find(id);
+    return it == viimeArg_.end() ? 0 : it->second;
 }
 
 bool Kohtaukset::kelloKay() const
@@ -33,6 +39,7 @@ bool Kohtaukset::avaa(const QString &id, int arg, std::function<void()> kunSulje
     if (it == kohtaukset_.end() || auki(id) || !it->second.avaa)
         return false;
     const bool karttaOli = karttaNakyvissa();
+    peittaa_[id] = it->second.peittaaTavalla ? it->second.peittaaTavalla(arg) : it->second.peittaaKartan;
     // Counted as open while it opens, so that what it does on the way sees it.
     avoimet_ << id;
     bool avattu = false;
@@ -45,6 +52,8 @@ bool Kohtaukset::avaa(const QString &id, int arg, std::function<void()> kunSulje
     }
     if (!avattu)
         avoimet_.removeAll(id);
+    else
+        viimeArg_[id] = arg;
     const bool auki = this->auki(id);
     if (auki && kunSuljettu)
         kunSuljettu_[id] = std::move(kunSuljettu);

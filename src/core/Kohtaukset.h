@@ -32,6 +32,9 @@ inline const QString HuonoLoppu = QStringLiteral("huonoloppu");
 struct Kohtaus
 {
     bool peittaaKartan = true;
+    // Whether it covers the map by the argument it is opened with, when that decides it
+    // (basketball's test covers it, practice at the stand does not); else peittaaKartan.
+    std::function<bool(int arg)> peittaaTavalla;
     bool kelloKay = false;
     // The scene hides the map window itself when it is ready (after a message on the map);
     // the map counts as covered from the moment the scene opens all the same.
@@ -63,6 +66,8 @@ public:
     void suljeKaikki();
 
     bool auki(const QString &id) const { return avoimet_.contains(id); }
+    // The argument the scene was last opened with (its mode); 0 before it has been opened.
+    int viimeArg(const QString &id) const;
     QStringList avoimet() const { return avoimet_; }
     // The open scene on top; empty when none.
     QString paalimmainen() const { return avoimet_.isEmpty() ? QString() : avoimet_.last(); }
@@ -78,4 +83,6 @@ private:
     std::map<QString, Kohtaus> kohtaukset_;
     QStringList avoimet_;
     std::map<QString, std::function<void()>> kunSuljettu_;
+    std::map<QString, bool> peittaa_;
+    std::map<QString, int> viimeArg_;
 };

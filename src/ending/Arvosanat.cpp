@@ -1,5 +1,6 @@
 #include "ending/Arvosanat.h"
 
+#include "activities/Tuntiarvosana.h"
 #include "core/Peli.h"
 #include "core/PeliEnkat.h"
 
@@ -88,11 +89,14 @@ AineenArvosana LaskeArvosana(const Peli &p, int aine)
             if (i < 0 || i > 14 || p.aineet[i].Nimi != a.aine)
                 continue;
             const Arvosana &r = p.arvosanat(paiva, tunti);
-            if (r.kysytty != 0) {
+            if (AktiviteetinTunti(r)) {
+                // The activity's mark is the lesson's; a test without a hit gives none.
+                if (r.pisteet != 0) {
+                    summa += r.pisteet / 10.0f;
+                    ++n;
+                }
+            } else if (r.kysytty != 0) {
                 summa += float(r.osumia) / float(r.kysytty);
-                ++n;
-            } else if (r.pisteet != 0) {
-                summa += r.pisteet / 10.0f;
                 ++n;
             }
         }

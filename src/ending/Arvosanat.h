@@ -26,8 +26,8 @@ struct Todistus
 };
 
 // The mark of subject `aine` (1..aineita): every lesson of the week whose subject has the same
-// name counts by its share of right answers, or else by its activity points / 10; a lesson
-// with neither does not count.
+// name counts by its activity's points / 10 when an activity was played in it, else by its
+// share of right answers; a lesson with neither (or a test without a hit) does not count.
 AineenArvosana LaskeArvosana(const Peli &p, int aine);
 // Every subject's mark, the average and the outcome, and the card's text.
 Todistus LaskeTodistus(const Peli &p);

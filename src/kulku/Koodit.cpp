@@ -97,6 +97,13 @@ void SuoritaKoodi(Peli &p, Kulku &kulku, const QString &syote)
             kieltaydy(p, QStringLiteral("Kellon voi siirtää eteenpäin 0–%1 minuuttia.").arg(int(EnintaanMinuutteja)));
             return;
         }
+        // The clock's tick does nothing while the game stands; say so rather than nothing.
+        if (!p.Paivitys) {
+            kieltaydy(p, p.tauot.pitaa(Taukosyy::Pelaaja)
+                             ? QStringLiteral("Peli on pysäytetty: kello ei käy, ennen kuin jatkat peliä.")
+                             : QStringLiteral("Kello ei käy nyt, joten sitä ei voi siirtää."));
+            return;
+        }
         const int n = int(std::lround(m * 30));
         for (int i = 0; i < n && p.Paivitys; ++i)
             kulku.PaivitaAikaM();
@@ -149,13 +156,15 @@ void SuoritaKoodi(Peli &p, Kulku &kulku, const QString &syote)
     } else if (koodi == QLatin1String("pii")) {
         avaa(p, KohtausId::Piirto, 0);
     } else if (koodi == QLatin1String("tie")) {
-        avaa(p, KohtausId::Tietokone, 0);
+        // In the mode it was last given: the library, or the computing lesson's (as practice).
+        avaa(p, KohtausId::Tietokone, p.kohtaukset.viimeArg(KohtausId::Tietokone));
     } else if (koodi == QLatin1String("lop")) {
         avaa(p, KohtausId::Todistus, 0);
     } else if (koodi == QLatin1String("loh")) {
         avaa(p, KohtausId::HyvaLoppu, 0);
     } else if (koodi == QLatin1String("lol")) {
-        avaa(p, KohtausId::HuonoLoppu, 0);
+        // In its current mode: the one it was last shown in (the failed year before any).
+        avaa(p, KohtausId::HuonoLoppu, p.kohtaukset.viimeArg(KohtausId::HuonoLoppu));
     } else if (koodi == QLatin1String("nes")) {
         avaa(p, KohtausId::HuonoLoppu, 1);
     } else if (koodi == QLatin1String("myo")) {

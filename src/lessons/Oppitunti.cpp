@@ -484,6 +484,10 @@ void Oppitunti::sanoVastaus()
     sanottuVastaus_ = n_.vastaukset.value(n_.valittu);
     n_.vastausKaytossa = false;
     n_.aikaa = 0; // the next tick stops the countdown
+    // The answer is final: no note is bought, passed on or read for it any more.
+    n_.ostaKaytossa = false;
+    n_.katsoKaytossa = false;
+    lopetaLapunKulku();
     sano(QStringLiteral("Eetu Talvio: ") + sanottuVastaus_, true, [this] {
         venaa_ = false;
         kysymysEtenee();
@@ -492,8 +496,9 @@ void Oppitunti::sanoVastaus()
 
 void Oppitunti::laskuriTikki()
 {
-    // The countdown stands while a box is open over the game.
-    if (!p.Paivitys)
+    // The countdown stands while a box is open over the game, and while a line said in the
+    // middle of the question waits to be read (the teacher catching a cheat note).
+    if (!p.Paivitys || (n_.odottaa && n_.aikaa > 0))
         return;
     if (n_.aikaa == 0) {
         laskuri_->pysayta();
@@ -518,6 +523,9 @@ void Oppitunti::aikaLoppui()
     n_.vastausKaytossa = false;
     sanottu_ = true;
     sanottuVastaus_.clear();
+    n_.ostaKaytossa = false;
+    n_.katsoKaytossa = false;
+    lopetaLapunKulku();
     sano(QStringLiteral("Eetu Talvio: ") + ArvoMerkkijono(p, 236, 5), true, [this] {
         venaa_ = false;
         kysymysEtenee();
@@ -637,7 +645,7 @@ bool Oppitunti::lappuMatkalla() const
 void Oppitunti::ostaLappu()
 {
     Proseduuri pr(p, "Private Sub cllappu_Click()");
-    if (!n_.ostaKaytossa || !kysymysAuki_ || tila_ != Tila::Luokassa)
+    if (!n_.ostaKaytossa || !kysymysAuki_ || sanottu_ || tila_ != Tila::Luokassa)
         return;
     n_.katsoKaytossa = false;
     const int kaveri = p.lunttikaveri;
@@ -727,7 +735,7 @@ void Oppitunti::kirjoitaLappu()
 void Oppitunti::katsoLappu()
 {
     Proseduuri pr(p, "Private Sub cllappuk_Click()");
-    if (!n_.katsoKaytossa || tila_ != Tila::Luokassa)
+    if (!n_.katsoKaytossa || !kysymysAuki_ || sanottu_ || tila_ != Tila::Luokassa)
         return;
     if (p.Rnd.valitse(10) < 2) {
         // Caught: five more questions in the lesson, all wrong. The note is shown once the

@@ -107,9 +107,18 @@ protected:
         m.drawLine(SininenLeveys, 0, SininenLeveys, height());
         const Pianonakyma &n = piano_.nakyma();
         m.setFont(fontti_);
+        const double y = (height() + mitat.ascent() - mitat.descent()) / 2;
+        // Practising: the whole tune stands beside the blue area, to be read and tried.
+        if (n.tila == 0) {
+            m.setPen(QColor(90, 100, 130));
+            m.drawText(QPointF(SininenLeveys + 4, y), n.nauha);
+            m.setPen(QColor(140, 140, 150));
+            m.setBrush(Qt::NoBrush);
+            m.drawRect(rect().adjusted(0, 0, -1, -1));
+            return;
+        }
         m.setPen(QColor(20, 30, 80));
         const double alku = (SininenLeveys - merkki) / 2 - 2 * n.liuku * merkki;
-        const double y = (height() + mitat.ascent() - mitat.descent()) / 2;
         for (int i = 0; i < n.nauha.size(); ++i) {
             const double x = alku + i * merkki;
             if (x > width())
