@@ -30,8 +30,14 @@ inline QString totuusTekstina(bool b)
 }
 bool totuusTekstista(const QString &t, bool oletus);
 
-// The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit".
+// The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit",
+// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once).
 void lueAsetukset(Peli &p);
+// Hands the two volumes to the MIDI player and the sounds.
+void asetaVoimakkuudet(Peli &p);
+// "Muut asetukset"'s "OK": the volumes are stored at once (like the scale), not only when
+// the program closes.
+void tallennaVoimakkuudet(Peli &p);
 // Every activation of the start menu: "OnkoNSE".
 void lueSiirtymaefektit(Peli &p);
 // The main window's load: "OnkoNVT".

@@ -251,6 +251,22 @@ const Fluid *fluid()
 
 constexpr int Lohko = 1024;
 
+// Above the knee a loud piece is rounded off towards full scale rather than clipped: the game's
+// own pieces stay under it, a player's crowded one may not.
+float pehmenna(float x)
+{
+    constexpr float Polvi = 0.75f;
+    const float a = std::abs(x);
+    if (a <= Polvi)
+        return x;
+    return std::copysign(Polvi + (1 - Polvi) * std::tanh((a - Polvi) / (1 - Polvi)), x);
+}
+
+float kerroin(int prosentti)
+{
+    return float(std::pow(10.0, MidiSoitinFs::Taso / 20) * voimakkuusKertoimena(prosentti));
+}
+
 } // namespace
 
 struct MidiSoitinFs::Kanava
@@ -289,6 +305,7 @@ struct MidiSoitinFs::Kanava
 
 MidiSoitinFs::MidiSoitinFs(const QString &aanifontti)
     : aanifontti_(aanifontti)
+    , kerroin_(kerroin(100))
 {
 }
 
@@ -437,6 +454,11 @@ std::int64_t MidiSoitinFs::kohta(const QString &alias)
     return k ? k->kohta() : 0;
 }
 
+void MidiSoitinFs::asetaVoimakkuus(int prosentti)
+{
+    kerroin_ = kerroin(prosentti);
+}
+
 bool MidiSoitinFs::soiko(const QString &alias) const
 {
     Kanava *k = kanava(alias);
@@ -477,7 +499,7 @@ void MidiSoitinFs::renderoi(int kehyksia, std::int16_t *puskuri)
         }
         if (puskuri) {
             for (int i = 0; i < 2 * n; ++i) {
-                const float s = std::clamp(summa[i] * 32767.0f, -32768.0f, 32767.0f);
+                const float s = std::clamp(pehmenna(summa[i] * kerroin_) * 32767.0f, -32768.0f, 32767.0f);
                 puskuri[2 * tehty + i] = std::int16_t(std::lrint(s));
             }
         }

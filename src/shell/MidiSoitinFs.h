@@ -35,6 +35,14 @@ public:
     void siirry(const QString &alias, std::int64_t kohta) override;
     std::int64_t pituus(const QString &alias) override;
     std::int64_t kohta(const QString &alias) override;
+    // Scales what renderoi() gives from the next frame on.
+    void asetaVoimakkuus(int prosentti) override;
+
+    // The music's level at full volume over FluidSynth's own, in dB: FluidSynth's default gain
+    // leaves a General MIDI piece some 15 dB under the game's sounds (the report card's music
+    // peaks at -13 dBFS, RMS -27), and the sounds come down by as much (AaniToisto::Taso), so
+    // that at equal volumes neither drowns the other.
+    static constexpr double Taso = 8.0;
 
     // Renders kehyksia stereo frames (interleaved signed 16-bit) of every alias that plays or
     // still rings, mixed, and moves the playing ones on. A null puskuri renders into nothing.
@@ -53,5 +61,6 @@ private:
     void lopeta(Kanava &k, bool hiljenna);
 
     QString aanifontti_;
+    float kerroin_;
     std::map<QString, std::unique_ptr<Kanava>> kanavat_;
 };
