@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -357,6 +358,116 @@ TEST(MidiSoitin, SoiIlmanLaitettaOmallaAjastimellaan)
     EXPECT_GE(m.kohta(MusaAlias), kohta + 100) << "the piece goes on from where it stopped";
 }
 
+// --- The sound font.
+// Keeps the warnings logged while it lives.
+class Lokikirja
+{
+public:
+    Lokikirja() { edellinen_ = qInstallMessageHandler(&Lokikirja::kirjaa); }
+    ~Lokikirja()
+    {
+        qInstallMessageHandler(edellinen_);
+        viestit().clear();
+    }
+    static QStringList &viestit()
+    {
+        static QStringList v;
+        return v;
+    }
+
+private:
+    static void kirjaa(QtMsgType laji, const QMessageLogContext &, const QString &viesti)
+    {
+        if (laji == QtWarningMsg)
+            viestit() << viesti;
+    }
+    QtMessageHandler edellinen_;
+};
+
+TEST(Aanifontti, AsetusSittenJakelunOletuksetSittenTimGM6mb)
+{
+    QTemporaryDir juuri;
+    const QDir j(juuri.path());
+    const QString sf2 = j.filePath(QStringLiteral("usr/share/sounds/sf2/default-GM.sf2"));
+    const QString sf3 = j.filePath(QStringLiteral("usr/share/sounds/sf3/default-GM.sf3"));
+    const QString tim = j.filePath(QStringLiteral("usr/share/sounds/sf2/TimGM6mb.sf2"));
+    const QString oma = j.filePath(QStringLiteral("koti/oma.sf2"));
+    auto tee = [](const QString &polku) {
+        QDir().mkpath(QFileInfo(polku).path());
+        QFile f(polku);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    TestiPeli t;
+    auto valitse = [&](const QString &asetus) {
+        t->asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("Aanifontti"), asetus);
+        return ValitseAanifontti(t->asetukset, juuri.path());
+    };
+    Lokikirja loki;
+
+    // Nothing at all: no font, told in the log with the places looked at.
+    EXPECT_EQ(valitse({}), QString());
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(tim)) << qPrintable(loki.viestit()[0]);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("timgm6mb-soundfont")));
+    loki.viestit().clear();
+
+    // Each place wins over those after it; a dangling alternative (its package gone) is none.
+    tee(tim);
+    ASSERT_TRUE(QFile::link(j.filePath(QStringLiteral("etc/ei-ole.sf2")), sf2));
+    EXPECT_EQ(valitse({}), tim);
+    tee(sf3);
+    EXPECT_EQ(valitse({}), sf3);
+    QFile::remove(sf2);
+    tee(sf2);
+    EXPECT_EQ(valitse({}), sf2);
+    EXPECT_TRUE(loki.viestit().isEmpty()) << qPrintable(loki.viestit().join('\n'));
+
+    // The setting first, when its file is there; a missing one is told and passed over.
+    tee(oma);
+    EXPECT_EQ(valitse(QStringLiteral(" %1 ").arg(oma)), oma);
+    EXPECT_TRUE(loki.viestit().isEmpty());
+    EXPECT_EQ(valitse(j.filePath(QStringLiteral("koti/poistettu.sf2"))), sf2);
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("poistettu.sf2")));
+    EXPECT_EQ(valitse(j.filePath(QStringLiteral("koti"))), sf2) << "a folder is no font";
+}
+
+TEST(Aanifontti, PuuttuvaKerrotaanKerranJaVihjeessa)
+{
+    Lokikirja loki;
+    {
+        // No font found at all was told as it was looked for: playing adds nothing.
+        MidiSoitinFs ilman(QString{});
+        ilman.avaaData(MusaAlias, neljaNeljannesta());
+        ilman.soita(MusaAlias);
+        renderoiMs(ilman, 50);
+        EXPECT_TRUE(loki.viestit().isEmpty());
+    }
+    // A font that went away after it was chosen: told once, whatever plays and how often.
+    MidiSoitinFs m(QStringLiteral("/ei/ole/aanifontti.sf2"));
+    for (const QString &alias : {MusaAlias, QStringLiteral("loppu"), MusaAlias}) {
+        m.avaaData(alias, neljaNeljannesta());
+        m.soita(alias);
+        renderoiMs(m, 50);
+    }
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("/ei/ole/aanifontti.sf2")));
+
+    // The music volume's tooltip: the font, or that there is no music and what to do; and the
+    // two folders.
+    TestiPeli t;
+    t->ohjelmakansio = QStringLiteral("/usr/share/tolvakko");
+    t->datakansio = QStringLiteral("/koti/eetu/.local/share/Tolvakko/Tolvakko");
+    t->aanifontti = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+    EXPECT_EQ(
+        AnnaMusiikinVihje(*t),
+        QStringLiteral("Äänifontti: /usr/share/sounds/sf2/default-GM.sf2\nKappaleet (*.mid): "
+                       "/usr/share/tolvakko/Musiikit ja /koti/eetu/.local/share/Tolvakko/Tolvakko/Musiikit"));
+    t->aanifontti.clear();
+    EXPECT_TRUE(AnnaMusiikinVihje(*t).startsWith(QStringLiteral(
+        "Äänifonttia ei löytynyt, joten musiikki ei kuulu. Asenna paketti timgm6mb-soundfont")));
+}
+
 // --- The music list on the recorder.
 class Musalista : public ::testing::Test
 {
@@ -422,9 +533,41 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     EXPECT_EQ(peli->musat[1].pituus, 61000);
 }
 
+TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
+{
+    // The player's folder lies in the per-user data folder (where parhaat.enk goes), and it is
+    // made when it is missing so that the player finds it.
+    const QDir oma(QDir(peli->datakansio).filePath(QStringLiteral("Musiikit")));
+    EXPECT_EQ(MusiikkiKansiot(*peli), (QStringList{musiikit.absolutePath(), oma.absolutePath()}));
+    LataaMusat(*peli);
+    EXPECT_EQ(peli->musia, 3);
+    EXPECT_TRUE(oma.exists());
+
+    for (const char *n : {"oma.mid", "b.mid"}) {
+        QFile f(oma.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(neljaNeljannesta());
+        peli.midi.pituudet[oma.absoluteFilePath(QString::fromLatin1(n))] = 1000;
+    }
+    LataaMusat(*peli);
+    ASSERT_EQ(peli->musia, 5);
+    EXPECT_EQ(peli->musat[3].tiedosto, polku("c.mid"));
+    EXPECT_EQ(peli->musat[4].tiedosto, oma.absoluteFilePath(QStringLiteral("b.mid")))
+        << "a name in both folders is two pieces";
+    EXPECT_EQ(peli->musat[5].nimi, QStringLiteral("oma.mid"));
+    EXPECT_EQ(peli->musat[5].pituus, 1000);
+
+    // Both folders the same (the program run from the data folder): each piece once.
+    peli->ohjelmakansio = peli->datakansio + QStringLiteral("/.");
+    EXPECT_EQ(MusiikkiKansiot(*peli), QStringList{oma.absolutePath()});
+    LataaMusat(*peli);
+    EXPECT_EQ(peli->musia, 2);
+}
+
 TEST_F(Musalista, IlmanKansiotaMitaanEiSoi)
 {
     peli->ohjelmakansio = peli.kansio.filePath(QStringLiteral("ei_ole"));
+    peli->datakansio.clear();
     LataaMusat(*peli);
     EXPECT_EQ(peli->musia, 0);
     TarkistaMusiikki(*peli);
@@ -759,7 +902,8 @@ TEST(Tasot, MusiikkiJaAanetTasoissaSamallaVoimakkuudella)
             m.renderoi(4410, lohko.data());
             kaikki.insert(kaikki.end(), lohko.begin(), lohko.end());
         }
-        kappaleet.emplace_back(n, mittaa(liukuluvuiksi(kaikki.data(), kaikki.size()), MidiSoitinFs::Taajuus, 2));
+        kappaleet.emplace_back(n,
+                               mittaa(liukuluvuiksi(kaikki.data(), kaikki.size()), MidiSoitinFs::Taajuus, 2));
     }
     // The seven sounds as they go to the device at the same volume.
     std::vector<std::pair<int, Taso>> aanet;
@@ -772,9 +916,11 @@ TEST(Tasot, MusiikkiJaAanetTasoissaSamallaVoimakkuudella)
                                      pcm->taajuus, 1));
     }
     for (const auto &[nimi, t] : kappaleet)
-        std::printf("kappale %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu, t.rms, t.lyhyt);
+        std::printf("kappale %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu,
+                    t.rms, t.lyhyt);
     for (const auto &[nimi, t] : aanet)
-        std::printf("ääni %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu, t.rms, t.lyhyt);
+        std::printf("ääni %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu, t.rms,
+                    t.lyhyt);
 
     // Neither drowns the other: every sound within 8 dB of every piece, and the pieces never
     // reach the point where the player starts rounding them off (-2.5 dBFS).

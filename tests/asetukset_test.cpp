@@ -57,8 +57,10 @@ TEST(Asetukset, VoimakkuudetSeuraavaanKaynnistykseen)
         }
         TestiPeli t;
         Asetukset a(ini);
-        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}), QStringLiteral("35"));
-        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}), QStringLiteral("0"));
+        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}),
+                  QStringLiteral("35"));
+        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}),
+                  QStringLiteral("0"));
         Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
         lueAsetukset(p);
         EXPECT_EQ(p.musiikinVoimakkuus, 35);

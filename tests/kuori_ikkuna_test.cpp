@@ -690,7 +690,10 @@ TEST_F(Kuori, VoimakkuudetKuuluvatHetiJaTallentuvatOkilla)
 {
     p.musiikinVoimakkuus = 100;
     p.aantenVoimakkuus = 60;
+    p.aanifontti.clear();
     AsetusDialogi d(p, &paa);
+    EXPECT_TRUE(d.hsMusiikki->toolTip().startsWith(QStringLiteral("Äänifonttia ei löytynyt")))
+        << "a missing sound font is told where the music is set";
     EXPECT_EQ(d.hsMusiikki->value(), 100);
     EXPECT_EQ(d.hsAanet->value(), 60);
     auto *luku = d.findChild<QLabel *>(QStringLiteral("hsAanetArvo"));
@@ -716,8 +719,10 @@ TEST_F(Kuori, VoimakkuudetKuuluvatHetiJaTallentuvatOkilla)
     EXPECT_EQ(t.aanet.soitetut, std::vector<int>{104});
 
     QTest::mouseClick(d.cOK, Qt::LeftButton);
-    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}), QStringLiteral("80"));
-    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}), QStringLiteral("25"));
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}),
+              QStringLiteral("80"));
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}),
+              QStringLiteral("25"));
 }
 
 TEST_F(Kuori, KuusitoistaBittisellaRuudullaVariliukuEiMuutu)

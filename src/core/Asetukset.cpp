@@ -155,6 +155,11 @@ void tallennaAsetukset(Peli &p)
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
 }
 
+QString aanifonttiAsetus(const Asetukset &a)
+{
+    return a.hae(Tiedot, QStringLiteral("Aanifontti"), QString());
+}
+
 QString enkatAvain(const Asetukset &a)
 {
     // The checksum key is a setting of its own; the value below is the one the game ships with.

@@ -47,5 +47,7 @@ bool lueSivuutaRehtori(const Peli &p);
 void tallennaSivuutaRehtori(Peli &p, bool sivuuta);
 // The map window's unload: every "Tiedot" value and each music file's play-list flag.
 void tallennaAsetukset(Peli &p);
+// "Tiedot"/"Aanifontti": the sound font the player chose by hand; empty when none.
+QString aanifonttiAsetus(const Asetukset &a);
 // The key of the high-score list's checksum.
 QString enkatAvain(const Asetukset &a);

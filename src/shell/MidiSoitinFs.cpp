@@ -1,12 +1,18 @@
 #include "shell/MidiSoitinFs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <fluidsynth.h>
+#include <optional>
+#include <utility>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcMusiikki, "tolvakko.musiikki", QtWarningMsg)
 
 namespace {
 
@@ -311,9 +317,33 @@ MidiSoitinFs::MidiSoitinFs(const QString &aanifontti)
 
 MidiSoitinFs::~MidiSoitinFs() = default;
 
+QStringList MidiSoitinFs::aanifonttienPaikat(const QString &juuri)
+{
+    const QDir j(juuri);
+    return {j.filePath(QStringLiteral("usr/share/sounds/sf2/default-GM.sf2")),
+            j.filePath(QStringLiteral("usr/share/sounds/sf3/default-GM.sf3")),
+            j.filePath(QStringLiteral("usr/share/sounds/sf2/TimGM6mb.sf2"))};
+}
+
+QString MidiSoitinFs::valitseAanifontti(const QString &asetettu, const QString &juuri)
+{
+    // A dangling alternative link (its package removed) is no font.
+    auto kelpaa = [](const QString &polku) {
+        const QFileInfo f(polku);
+        return f.exists() && f.isFile();
+    };
+    if (!asetettu.trimmed().isEmpty() && kelpaa(asetettu.trimmed()))
+        return asetettu.trimmed();
+    const QStringList paikat = aanifonttienPaikat(juuri);
+    for (const QString &polku : paikat)
+        if (kelpaa(polku))
+            return polku;
+    return {};
+}
+
 QString MidiSoitinFs::oletusAanifontti()
 {
-    return QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    return valitseAanifontti({});
 }
 
 MidiSoitinFs::Kanava *MidiSoitinFs::kanava(const QString &alias) const
@@ -328,12 +358,23 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
         return k.synth != nullptr;
     k.synthYritetty = true;
     // Without a soundfont (or without FluidSynth) there is nothing to sound: no synth is made
-    // at all, so the output is exact silence while the pieces still keep time.
-    if (aanifontti_.isEmpty() || !QFile::exists(aanifontti_))
+    // at all, so the output is exact silence while the pieces still keep time. Why is told
+    // once (no font found at all was told as it was looked for).
+    auto kerro = [this](const QString &miksi) {
+        if (!std::exchange(kerrottu_, true))
+            qCWarning(lcMusiikki).noquote() << QStringLiteral("Musiikki ei kuulu: ") + miksi;
+    };
+    if (aanifontti_.isEmpty())
         return false;
+    if (!QFile::exists(aanifontti_)) {
+        kerro(QStringLiteral("äänifonttia %1 ei ole.").arg(aanifontti_));
+        return false;
+    }
     const Fluid *f = fluid();
-    if (!f)
+    if (!f) {
+        kerro(QStringLiteral("FluidSynth-kirjastoa (libfluidsynth.so.3) ei löytynyt."));
         return false;
+    }
     k.asetukset = f->new_fluid_settings();
     if (!k.asetukset)
         return false;
@@ -346,6 +387,7 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
     if (f->fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1) == FLUID_FAILED) {
         f->delete_fluid_synth(k.synth);
         k.synth = nullptr;
+        kerro(QStringLiteral("äänifonttia %1 ei voitu lukea.").arg(aanifontti_));
         return false;
     }
     return true;

@@ -15,13 +15,22 @@ class MidiSoitinFs : public MidiSoitin
 public:
     static constexpr int Taajuus = 44100; // frames per second, two channels
 
+    // Plays through the sound font aanifontti; an empty path plays nothing (time is kept).
     explicit MidiSoitinFs(const QString &aanifontti = oletusAanifontti());
     ~MidiSoitinFs() override;
     MidiSoitinFs(const MidiSoitinFs &) = delete;
     MidiSoitinFs &operator=(const MidiSoitinFs &) = delete;
 
-    // The General MIDI soundfont from the distribution's package.
+    // The sound font to play with: the file the setting names when it is there, else the
+    // distribution's General MIDI default (Debian's alternatives default-GM.sf2, then
+    // default-GM.sf3, which the installed sound font packages point at), else TimGM6mb's own
+    // file; empty when none is there. juuri stands for the file system's root (tests).
+    static QString valitseAanifontti(const QString &asetettu, const QString &juuri = QStringLiteral("/"));
+    // The places looked at after the setting, in order.
+    static QStringList aanifonttienPaikat(const QString &juuri = QStringLiteral("/"));
+    // The sound font with no setting.
     static QString oletusAanifontti();
+    QString aanifontti() const { return aanifontti_; }
 
     // A file that cannot be read or is no MIDI file leaves the alias closed.
     void avaa(const QString &alias, const QString &tiedosto) override;
@@ -61,6 +70,7 @@ private:
     void lopeta(Kanava &k, bool hiljenna);
 
     QString aanifontti_;
+    bool kerrottu_ = false; // why the music is silent has been told in the log
     float kerroin_;
     std::map<QString, std::unique_ptr<Kanava>> kanavat_;
 };

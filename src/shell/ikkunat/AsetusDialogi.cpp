@@ -2,6 +2,7 @@
 
 #include "core/Asetukset.h"
 #include "core/Peli.h"
+#include "shell/Musiikki.h"
 #include "shell/ikkunat/Alusta.h"
 
 #include <QCheckBox>
@@ -26,10 +27,16 @@ QGroupBox *kehys(const QString &otsikko, QWidget *parent)
 }
 
 // A volume slider 0..100 with its label and its value in per cent beside it.
-QSlider *voimakkuus(QGridLayout *ruudukko, int rivi, const QString &nimi, const QString &objekti, int arvo,
+QSlider *voimakkuus(QGridLayout *ruudukko,
+                    int rivi,
+                    const QString &nimi,
+                    const QString &objekti,
+                    int arvo,
+                    const QString &vihje,
                     QWidget *parent)
 {
     auto *otsikko = new QLabel(nimi, parent);
+    otsikko->setToolTip(vihje);
     auto *s = new QSlider(Qt::Horizontal, parent);
     s->setObjectName(objekti);
     s->setRange(0, 100);
@@ -37,6 +44,7 @@ QSlider *voimakkuus(QGridLayout *ruudukko, int rivi, const QString &nimi, const 
     s->setPageStep(10);
     s->setValue(arvo);
     s->setMinimumWidth(120);
+    s->setToolTip(vihje);
     otsikko->setBuddy(s);
     auto *luku = new QLabel(parent);
     luku->setObjectName(objekti + QStringLiteral("Arvo"));
@@ -96,10 +104,11 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     // when the slider is let go.
     QGroupBox *aanet = kehys(QStringLiteral("Äänet"), this);
     auto *ap = new QGridLayout(aanet);
+    // The music's tooltip tells the sound font (or why there is no music) and where the pieces go.
     hsMusiikki = voimakkuus(ap, 0, QStringLiteral("&Musiikin voimakkuus:"), QStringLiteral("hsMusiikki"),
-                            p_.musiikinVoimakkuus, aanet);
+                            p_.musiikinVoimakkuus, AnnaMusiikinVihje(p_), aanet);
     hsAanet = voimakkuus(ap, 1, QStringLiteral("Äänien &voimakkuus:"), QStringLiteral("hsAanet"),
-                         p_.aantenVoimakkuus, aanet);
+                         p_.aantenVoimakkuus, QString(), aanet);
     connect(hsMusiikki, &QSlider::valueChanged, this, [this](int v) {
         p_.musiikinVoimakkuus = v;
         asetaVoimakkuudet(p_);
