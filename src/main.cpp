@@ -60,12 +60,15 @@ int main(int argc, char **argv)
     QtAikataulu aikataulu;
     QtDialogit dialogit;
     AaniToisto aanet;
-    MidiSoitinFs midi;
+    // The sound font by the setting and the distribution's defaults; a missing one is told in
+    // the log now, and in the music volume's tooltip.
+    MidiSoitinFs midi(ValitseAanifontti(asetukset));
     MidiToisto midiToisto(midi);
 
     Peli peli(aikataulu, dialogit, aanet, midi, asetukset);
     peli.ohjelmakansio = EtsiTiedostokansio(QCoreApplication::applicationDirPath());
     peli.datakansio = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    peli.aanifontti = midi.aanifontti();
     QDir().mkpath(peli.datakansio);
     QStringList args = app.arguments();
     args.removeFirst();

@@ -11,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +142,30 @@ TEST(MidiSoitin, FluidSynthAvataanVastaEnsimmaisellaSoitolla)
     m.soita(MusaAlias);
     EXPECT_TRUE(ladattu());
     EXPECT_GT(renderoiMs(m, 500), 100);
+}
+
+TEST(MidiSoitin, VoimakkuusSkaalaaJaNollaPitaaAjanHiljaa)
+{
+    ASSERT_TRUE(QFile::exists(MidiSoitinFs::oletusAanifontti())) << "timgm6mb-soundfont puuttuu";
+    MidiSoitinFs taysi, puoli;
+    puoli.asetaVoimakkuus(50);
+    for (MidiSoitinFs *m : {&taysi, &puoli}) {
+        m->avaaData(MusaAlias, neljaNeljannesta());
+        m->soita(MusaAlias);
+    }
+    const int a = renderoiMs(taysi, 500);
+    const int b = renderoiMs(puoli, 500);
+    ASSERT_GT(a, 1000);
+    // Half way on the slider is the cube of a half: -18 dB.
+    EXPECT_NEAR(b, a * 0.125, a * 0.01 + 2);
+
+    // A change is heard at once, and at 0 the piece goes on in silence.
+    taysi.asetaVoimakkuus(0);
+    EXPECT_EQ(renderoiMs(taysi, 500), 0);
+    EXPECT_EQ(taysi.kohta(MusaAlias), 1000);
+    EXPECT_TRUE(taysi.soiko(MusaAlias));
+    taysi.asetaVoimakkuus(100);
+    EXPECT_GT(renderoiMs(taysi, 500), 1000);
 }
 
 TEST(MidiSoitin, PituusTiedostonTempoista)
@@ -331,6 +358,116 @@ TEST(MidiSoitin, SoiIlmanLaitettaOmallaAjastimellaan)
     EXPECT_GE(m.kohta(MusaAlias), kohta + 100) << "the piece goes on from where it stopped";
 }
 
+// --- The sound font.
+// Keeps the warnings logged while it lives.
+class Lokikirja
+{
+public:
+    Lokikirja() { edellinen_ = qInstallMessageHandler(&Lokikirja::kirjaa); }
+    ~Lokikirja()
+    {
+        qInstallMessageHandler(edellinen_);
+        viestit().clear();
+    }
+    static QStringList &viestit()
+    {
+        static QStringList v;
+        return v;
+    }
+
+private:
+    static void kirjaa(QtMsgType laji, const QMessageLogContext &, const QString &viesti)
+    {
+        if (laji == QtWarningMsg)
+            viestit() << viesti;
+    }
+    QtMessageHandler edellinen_;
+};
+
+TEST(Aanifontti, AsetusSittenJakelunOletuksetSittenTimGM6mb)
+{
+    QTemporaryDir juuri;
+    const QDir j(juuri.path());
+    const QString sf2 = j.filePath(QStringLiteral("usr/share/sounds/sf2/default-GM.sf2"));
+    const QString sf3 = j.filePath(QStringLiteral("usr/share/sounds/sf3/default-GM.sf3"));
+    const QString tim = j.filePath(QStringLiteral("usr/share/sounds/sf2/TimGM6mb.sf2"));
+    const QString oma = j.filePath(QStringLiteral("koti/oma.sf2"));
+    auto tee = [](const QString &polku) {
+        QDir().mkpath(QFileInfo(polku).path());
+        QFile f(polku);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    TestiPeli t;
+    auto valitse = [&](const QString &asetus) {
+        t->asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("Aanifontti"), asetus);
+        return ValitseAanifontti(t->asetukset, juuri.path());
+    };
+    Lokikirja loki;
+
+    // Nothing at all: no font, told in the log with the places looked at.
+    EXPECT_EQ(valitse({}), QString());
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(tim)) << qPrintable(loki.viestit()[0]);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("timgm6mb-soundfont")));
+    loki.viestit().clear();
+
+    // Each place wins over those after it; a dangling alternative (its package gone) is none.
+    tee(tim);
+    ASSERT_TRUE(QFile::link(j.filePath(QStringLiteral("etc/ei-ole.sf2")), sf2));
+    EXPECT_EQ(valitse({}), tim);
+    tee(sf3);
+    EXPECT_EQ(valitse({}), sf3);
+    QFile::remove(sf2);
+    tee(sf2);
+    EXPECT_EQ(valitse({}), sf2);
+    EXPECT_TRUE(loki.viestit().isEmpty()) << qPrintable(loki.viestit().join('\n'));
+
+    // The setting first, when its file is there; a missing one is told and passed over.
+    tee(oma);
+    EXPECT_EQ(valitse(QStringLiteral(" %1 ").arg(oma)), oma);
+    EXPECT_TRUE(loki.viestit().isEmpty());
+    EXPECT_EQ(valitse(j.filePath(QStringLiteral("koti/poistettu.sf2"))), sf2);
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("poistettu.sf2")));
+    EXPECT_EQ(valitse(j.filePath(QStringLiteral("koti"))), sf2) << "a folder is no font";
+}
+
+TEST(Aanifontti, PuuttuvaKerrotaanKerranJaVihjeessa)
+{
+    Lokikirja loki;
+    {
+        // No font found at all was told as it was looked for: playing adds nothing.
+        MidiSoitinFs ilman(QString{});
+        ilman.avaaData(MusaAlias, neljaNeljannesta());
+        ilman.soita(MusaAlias);
+        renderoiMs(ilman, 50);
+        EXPECT_TRUE(loki.viestit().isEmpty());
+    }
+    // A font that went away after it was chosen: told once, whatever plays and how often.
+    MidiSoitinFs m(QStringLiteral("/ei/ole/aanifontti.sf2"));
+    for (const QString &alias : {MusaAlias, QStringLiteral("loppu"), MusaAlias}) {
+        m.avaaData(alias, neljaNeljannesta());
+        m.soita(alias);
+        renderoiMs(m, 50);
+    }
+    ASSERT_EQ(loki.viestit().size(), 1);
+    EXPECT_TRUE(loki.viestit()[0].contains(QStringLiteral("/ei/ole/aanifontti.sf2")));
+
+    // The music volume's tooltip: the font, or that there is no music and what to do; and the
+    // two folders.
+    TestiPeli t;
+    t->ohjelmakansio = QStringLiteral("/usr/share/tolvakko");
+    t->datakansio = QStringLiteral("/koti/eetu/.local/share/Tolvakko/Tolvakko");
+    t->aanifontti = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+    EXPECT_EQ(
+        AnnaMusiikinVihje(*t),
+        QStringLiteral("Äänifontti: /usr/share/sounds/sf2/default-GM.sf2\nKappaleet (*.mid): "
+                       "/usr/share/tolvakko/Musiikit ja /koti/eetu/.local/share/Tolvakko/Tolvakko/Musiikit"));
+    t->aanifontti.clear();
+    EXPECT_TRUE(AnnaMusiikinVihje(*t).startsWith(QStringLiteral(
+        "Äänifonttia ei löytynyt, joten musiikki ei kuulu. Asenna paketti timgm6mb-soundfont")));
+}
+
 // --- The music list on the recorder.
 class Musalista : public ::testing::Test
 {
@@ -396,9 +533,41 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     EXPECT_EQ(peli->musat[1].pituus, 61000);
 }
 
+TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
+{
+    // The player's folder lies in the per-user data folder (where parhaat.enk goes), and it is
+    // made when it is missing so that the player finds it.
+    const QDir oma(QDir(peli->datakansio).filePath(QStringLiteral("Musiikit")));
+    EXPECT_EQ(MusiikkiKansiot(*peli), (QStringList{musiikit.absolutePath(), oma.absolutePath()}));
+    LataaMusat(*peli);
+    EXPECT_EQ(peli->musia, 3);
+    EXPECT_TRUE(oma.exists());
+
+    for (const char *n : {"oma.mid", "b.mid"}) {
+        QFile f(oma.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(neljaNeljannesta());
+        peli.midi.pituudet[oma.absoluteFilePath(QString::fromLatin1(n))] = 1000;
+    }
+    LataaMusat(*peli);
+    ASSERT_EQ(peli->musia, 5);
+    EXPECT_EQ(peli->musat[3].tiedosto, polku("c.mid"));
+    EXPECT_EQ(peli->musat[4].tiedosto, oma.absoluteFilePath(QStringLiteral("b.mid")))
+        << "a name in both folders is two pieces";
+    EXPECT_EQ(peli->musat[5].nimi, QStringLiteral("oma.mid"));
+    EXPECT_EQ(peli->musat[5].pituus, 1000);
+
+    // Both folders the same (the program run from the data folder): each piece once.
+    peli->ohjelmakansio = peli->datakansio + QStringLiteral("/.");
+    EXPECT_EQ(MusiikkiKansiot(*peli), QStringList{oma.absolutePath()});
+    LataaMusat(*peli);
+    EXPECT_EQ(peli->musia, 2);
+}
+
 TEST_F(Musalista, IlmanKansiotaMitaanEiSoi)
 {
     peli->ohjelmakansio = peli.kansio.filePath(QStringLiteral("ei_ole"));
+    peli->datakansio.clear();
     LataaMusat(*peli);
     EXPECT_EQ(peli->musia, 0);
     TarkistaMusiikki(*peli);
@@ -659,11 +828,106 @@ TEST(Aalto, PuraJaMuunna)
     EXPECT_NEAR(s[8], -32767, 2); // the 0 byte is the bottom
     EXPECT_NEAR(s[2], s[4] / 2, 2);
 
+    // The volume scales the samples.
+    const QByteArray hiljaa = muunnaPcm(*pcm, 16000, 2, 0.25);
+    ASSERT_EQ(hiljaa.size(), m.size());
+    const auto *h = reinterpret_cast<const std::int16_t *>(hiljaa.constData());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(h[i], s[i] * 0.25, 1) << i;
+
     for (const QByteArray &rikki : {QByteArray(), QByteArray("RIFF\x10\x00\x00\x00WAVEdata", 16),
                                     wav8(0, naytteet), QByteArray("MThd")}) {
         EXPECT_FALSE(puraWav(rikki));
         AaniToisto a;
         a.soita(101, rikki); // plays nothing, no crash
+    }
+}
+
+// --- The music against the sounds.
+struct Taso
+{
+    double huippu; // dBFS
+    double rms;    // over the whole
+    double lyhyt;  // the loudest 400 ms, as the ear weighs a short sound against a long piece
+};
+
+Taso mittaa(const std::vector<float> &s, int taajuus, int kanavia)
+{
+    double huippu = 0, summa = 0;
+    for (float v : s) {
+        huippu = std::max(huippu, double(std::abs(v)));
+        summa += double(v) * v;
+    }
+    const std::size_t ikkuna = std::size_t(taajuus * 4 / 10) * kanavia;
+    double lyhyt = summa / double(std::max<std::size_t>(1, s.size()));
+    if (s.size() > ikkuna) {
+        double a = 0;
+        lyhyt = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            a += double(s[i]) * s[i];
+            if (i >= ikkuna)
+                a -= double(s[i - ikkuna]) * s[i - ikkuna];
+            if (i + 1 >= ikkuna)
+                lyhyt = std::max(lyhyt, a / double(ikkuna));
+        }
+    }
+    auto db = [](double x) { return 10 * std::log10(std::max(x, 1e-12)); };
+    return {db(huippu * huippu), db(summa / double(std::max<std::size_t>(1, s.size()))), db(lyhyt)};
+}
+
+std::vector<float> liukuluvuiksi(const std::int16_t *d, std::size_t n)
+{
+    std::vector<float> s(n);
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = d[i] / 32768.0f;
+    return s;
+}
+
+TEST(Tasot, MusiikkiJaAanetTasoissaSamallaVoimakkuudella)
+{
+    ASSERT_TRUE(QFile::exists(MidiSoitinFs::oletusAanifontti())) << "timgm6mb-soundfont puuttuu";
+    auto resurssi = [](const QString &nimi) {
+        QFile f(nimi);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(nimi);
+        return f.readAll();
+    };
+    // The report card's and the good ending's music, whole, as the game renders them.
+    std::vector<std::pair<int, Taso>> kappaleet;
+    for (int n : {300, 301}) {
+        MidiSoitinFs m;
+        m.avaaData(QStringLiteral("loppu"), resurssi(QStringLiteral(":/data/%1").arg(n)));
+        m.soita(QStringLiteral("loppu"));
+        std::vector<std::int16_t> kaikki, lohko(2 * 4410);
+        while (m.soiko(QStringLiteral("loppu"))) {
+            m.renderoi(4410, lohko.data());
+            kaikki.insert(kaikki.end(), lohko.begin(), lohko.end());
+        }
+        kappaleet.emplace_back(n,
+                               mittaa(liukuluvuiksi(kaikki.data(), kaikki.size()), MidiSoitinFs::Taajuus, 2));
+    }
+    // The seven sounds as they go to the device at the same volume.
+    std::vector<std::pair<int, Taso>> aanet;
+    for (int n = 101; n <= 107; ++n) {
+        const auto pcm = puraWav(resurssi(QStringLiteral(":/wave/%1").arg(n)));
+        ASSERT_TRUE(pcm) << n;
+        const QByteArray d = muunnaPcm(*pcm, pcm->taajuus, 1, AaniToisto::kerroin(100));
+        aanet.emplace_back(n, mittaa(liukuluvuiksi(reinterpret_cast<const std::int16_t *>(d.constData()),
+                                                   std::size_t(d.size() / 2)),
+                                     pcm->taajuus, 1));
+    }
+    for (const auto &[nimi, t] : kappaleet)
+        std::printf("kappale %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu,
+                    t.rms, t.lyhyt);
+    for (const auto &[nimi, t] : aanet)
+        std::printf("ääni %d: huippu %.1f dBFS, RMS %.1f dB, kovin 400 ms %.1f dB\n", nimi, t.huippu, t.rms,
+                    t.lyhyt);
+
+    // Neither drowns the other: every sound within 8 dB of every piece, and the pieces never
+    // reach the point where the player starts rounding them off (-2.5 dBFS).
+    for (const auto &[k, kt] : kappaleet) {
+        EXPECT_LT(kt.huippu, -3.0) << k;
+        for (const auto &[a, at] : aanet)
+            EXPECT_NEAR(at.lyhyt, kt.lyhyt, 8.0) << "ääni " << a << ", kappale " << k;
     }
 }
 

@@ -18,6 +18,7 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     p.euromerkki = QStringLiteral("x");
     p.pelinopeus = 3;
     p.aanetPaalla = p.musiikkiPaalla = p.onkonse = p.onkonvt = false;
+    p.musiikinVoimakkuus = p.aantenVoimakkuus = 7;
     lueAsetukset(p);
     lueSiirtymaefektit(p);
     lueVariliuku(p);
@@ -28,6 +29,60 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     EXPECT_TRUE(p.onkonse);
     EXPECT_TRUE(p.onkonvt);
     EXPECT_FALSE(lueSivuutaRehtori(p)) << "the principal's talk is shown";
+    EXPECT_EQ(p.musiikinVoimakkuus, 100);
+    EXPECT_EQ(p.aantenVoimakkuus, 100);
+    EXPECT_EQ(t.midi.voimakkuus, 100) << "the players get the volumes as they are read";
+    EXPECT_EQ(t.aanet.voimakkuus, 100);
+}
+
+TEST(Asetukset, VoimakkuudetSeuraavaanKaynnistykseen)
+{
+    QTemporaryDir kansio;
+    const QString ini = QDir(kansio.path()).filePath(QStringLiteral("a.ini"));
+    // Stored on the settings' "OK" alone (the program may end from the start menu, which
+    // writes nothing), and again with every "Tiedot" value when it closes.
+    for (bool suljettu : {false, true}) {
+        SCOPED_TRACE(suljettu ? "suljettu" : "OK");
+        QFile::remove(ini);
+        {
+            TestiPeli t;
+            Asetukset a(ini);
+            Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+            p.musiikinVoimakkuus = 35;
+            p.aantenVoimakkuus = 0;
+            if (suljettu)
+                tallennaAsetukset(p);
+            else
+                tallennaVoimakkuudet(p);
+        }
+        TestiPeli t;
+        Asetukset a(ini);
+        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}),
+                  QStringLiteral("35"));
+        EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}),
+                  QStringLiteral("0"));
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        EXPECT_EQ(p.musiikinVoimakkuus, 35);
+        EXPECT_EQ(p.aantenVoimakkuus, 0);
+        EXPECT_EQ(t.midi.voimakkuus, 35);
+        EXPECT_EQ(t.aanet.voimakkuus, 0);
+    }
+
+    // Hand-edited values: out of range is brought into it, no number is full volume.
+    const struct
+    {
+        const char *arvo;
+        int voimakkuus;
+    } tapaukset[] = {{"150", 100}, {"-5", 0}, {" 40 ", 40}, {"puolet", 100}, {"", 100}, {"50.5", 100}};
+    for (const auto &k : tapaukset) {
+        TestiPeli t;
+        t->asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"),
+                              QString::fromLatin1(k.arvo));
+        lueAsetukset(*t);
+        EXPECT_EQ(t->musiikinVoimakkuus, k.voimakkuus) << k.arvo;
+        EXPECT_EQ(t.midi.voimakkuus, k.voimakkuus) << k.arvo;
+    }
 }
 
 TEST(Asetukset, TallennusJaSeuraavaKaynnistys)

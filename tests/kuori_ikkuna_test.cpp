@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -746,6 +747,45 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
     EXPECT_FALSE(p.onkonse);
     EXPECT_FALSE(p.onkonvt);
     EXPECT_TRUE(p.Paivitys);
+}
+
+TEST_F(Kuori, VoimakkuudetKuuluvatHetiJaTallentuvatOkilla)
+{
+    p.musiikinVoimakkuus = 100;
+    p.aantenVoimakkuus = 60;
+    p.aanifontti.clear();
+    AsetusDialogi d(p, &paa);
+    EXPECT_TRUE(d.hsMusiikki->toolTip().startsWith(QStringLiteral("Äänifonttia ei löytynyt")))
+        << "a missing sound font is told where the music is set";
+    EXPECT_EQ(d.hsMusiikki->value(), 100);
+    EXPECT_EQ(d.hsAanet->value(), 60);
+    auto *luku = d.findChild<QLabel *>(QStringLiteral("hsAanetArvo"));
+    ASSERT_TRUE(luku);
+    EXPECT_EQ(luku->text(), QStringLiteral("60 %"));
+    d.show();
+
+    // The players follow the sliders as they move, before "OK".
+    QTest::keyClick(d.hsMusiikki, Qt::Key_PageDown);
+    QTest::keyClick(d.hsMusiikki, Qt::Key_PageDown);
+    EXPECT_EQ(p.musiikinVoimakkuus, 80);
+    EXPECT_EQ(t.midi.voimakkuus, 80);
+    d.hsAanet->setValue(25);
+    EXPECT_EQ(luku->text(), QStringLiteral("25 %"));
+    EXPECT_EQ(t.aanet.voimakkuus, 25);
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}), QString())
+        << "stored only by OK";
+
+    // Letting go of the sounds' slider plays a sound at the new level.
+    p.aanetPaalla = true;
+    t.aanet.soitetut.clear();
+    emit d.hsAanet->sliderReleased();
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{104});
+
+    QTest::mouseClick(d.cOK, Qt::LeftButton);
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}),
+              QStringLiteral("80"));
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}),
+              QStringLiteral("25"));
 }
 
 TEST_F(Kuori, KuusitoistaBittisellaRuudullaVariliukuEiMuutu)

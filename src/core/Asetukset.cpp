@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const QString Tiedot = QStringLiteral("Tiedot");
@@ -13,6 +14,18 @@ const QString Tiedot = QStringLiteral("Tiedot");
 QString avaimeksi(const QString &osio, const QString &avain)
 {
     return osio + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(avain));
+}
+
+const QString MusiikinVoimakkuus = QStringLiteral("MusiikinVoimakkuus");
+const QString AantenVoimakkuus = QStringLiteral("AantenVoimakkuus");
+
+// A volume 0..100; a hand-edited value out of range is brought into it, one that is no
+// number at all is full volume.
+int voimakkuus(const Asetukset &a, const QString &avain)
+{
+    bool ok = false;
+    const int v = a.hae(Tiedot, avain, QStringLiteral("100")).trimmed().toInt(&ok);
+    return ok ? std::clamp(v, 0, 100) : 100;
 }
 } // namespace
 
@@ -80,6 +93,22 @@ void lueAsetukset(Peli &p)
     p.pelinopeus = ok && nopeus >= 1 && nopeus <= 3 ? nopeus : 1;
     p.aanetPaalla = totuusTekstista(a.hae(Tiedot, QStringLiteral("Aanet"), QStringLiteral("True")), true);
     p.musiikkiPaalla = totuusTekstista(a.hae(Tiedot, QStringLiteral("Musiikit"), QStringLiteral("True")), true);
+    p.musiikinVoimakkuus = voimakkuus(a, MusiikinVoimakkuus);
+    p.aantenVoimakkuus = voimakkuus(a, AantenVoimakkuus);
+    asetaVoimakkuudet(p);
+}
+
+void asetaVoimakkuudet(Peli &p)
+{
+    p.midi.asetaVoimakkuus(p.musiikinVoimakkuus);
+    p.aanet.asetaVoimakkuus(p.aantenVoimakkuus);
+}
+
+void tallennaVoimakkuudet(Peli &p)
+{
+    p.asetukset.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
+    p.asetukset.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
+    p.asetukset.synkronoi();
 }
 
 void lueSiirtymaefektit(Peli &p)
@@ -117,9 +146,18 @@ void tallennaAsetukset(Peli &p)
     vaihe(p, 5, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNSE"), totuusTekstina(p.onkonse)); });
     vaihe(p, 6, [&] { a.tallenna(Tiedot, QStringLiteral("OnkoNVT"), totuusTekstina(p.onkonvt)); });
     vaihe(p, 7, [&] { a.tallenna(Tiedot, QStringLiteral("PeliNopeus"), QString::number(p.pelinopeus)); });
+    vaihe(p, 8, [&] {
+        a.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
+        a.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
+    });
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+}
+
+QString aanifonttiAsetus(const Asetukset &a)
+{
+    return a.hae(Tiedot, QStringLiteral("Aanifontti"), QString());
 }
 
 QString enkatAvain(const Asetukset &a)

@@ -30,8 +30,14 @@ inline QString totuusTekstina(bool b)
 }
 bool totuusTekstista(const QString &t, bool oletus);
 
-// The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit".
+// The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit",
+// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once).
 void lueAsetukset(Peli &p);
+// Hands the two volumes to the MIDI player and the sounds.
+void asetaVoimakkuudet(Peli &p);
+// "Muut asetukset"'s "OK": the volumes are stored at once (like the scale), not only when
+// the program closes.
+void tallennaVoimakkuudet(Peli &p);
 // Every activation of the start menu: "OnkoNSE".
 void lueSiirtymaefektit(Peli &p);
 // The main window's load: "OnkoNVT".
@@ -41,5 +47,7 @@ bool lueSivuutaRehtori(const Peli &p);
 void tallennaSivuutaRehtori(Peli &p, bool sivuuta);
 // The map window's unload: every "Tiedot" value and each music file's play-list flag.
 void tallennaAsetukset(Peli &p);
+// "Tiedot"/"Aanifontti": the sound font the player chose by hand; empty when none.
+QString aanifonttiAsetus(const Asetukset &a);
 // The key of the high-score list's checksum.
 QString enkatAvain(const Asetukset &a);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,8 @@ public:
     virtual ~Aanet() = default;
     // Starts the sound without waiting; a new sound cuts off the one playing.
     virtual void soita(int numero, const QByteArray &wav) = 0;
+    // "Äänien voimakkuus" 0..100; the sounds started after it follow it.
+    virtual void asetaVoimakkuus(int prosentti) = 0;
 };
 
 // --- The MIDI player: aliases "musa", "nuotit", "loppu". Positions and lengths are in
@@ -94,4 +97,14 @@ public:
     virtual void siirry(const QString &alias, std::int64_t kohta) = 0;
     virtual std::int64_t pituus(const QString &alias) = 0;
     virtual std::int64_t kohta(const QString &alias) = 0;
+    // "Musiikin voimakkuus" 0..100, for every alias at once.
+    virtual void asetaVoimakkuus(int prosentti) = 0;
 };
+
+// A volume slider's 0..100 as a gain on the samples: the cube, as the desktop's own volume
+// sliders go, so that the slider's middle sounds like half way (about -18 dB) and 0 is silence.
+inline double voimakkuusKertoimena(int prosentti)
+{
+    const double x = std::clamp(prosentti, 0, 100) / 100.0;
+    return x * x * x;
+}

@@ -82,6 +82,8 @@ public:
     // and where what the game writes goes (parhaat.enk).
     QString ohjelmakansio;
     QString datakansio;
+    // The sound font the music plays with; empty when none was found.
+    QString aanifontti;
 
     // Tests put resource bytes here in place of the built-in ones; a null array stands for
     // a missing resource.

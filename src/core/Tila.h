@@ -188,6 +188,9 @@ struct Tila
     // --- Check marks of the main window's sound menu commands
     bool aanetPaalla = true;    // "&Soita äänet"
     bool musiikkiPaalla = true; // "Soita &musiikki"
+    // "Muut asetukset": "Musiikin voimakkuus" and "Äänien voimakkuus", 0..100.
+    int musiikinVoimakkuus = 100;
+    int aantenVoimakkuus = 100;
     // The program's command line as one string (non-empty shows the frame-rate label).
     QString komentorivi;
     // What the main window's status strip shows.

@@ -1,12 +1,18 @@
 #include "shell/MidiSoitinFs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <fluidsynth.h>
+#include <optional>
+#include <utility>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcMusiikki, "tolvakko.musiikki", QtWarningMsg)
 
 namespace {
 
@@ -251,6 +257,22 @@ const Fluid *fluid()
 
 constexpr int Lohko = 1024;
 
+// Above the knee a loud piece is rounded off towards full scale rather than clipped: the game's
+// own pieces stay under it, a player's crowded one may not.
+float pehmenna(float x)
+{
+    constexpr float Polvi = 0.75f;
+    const float a = std::abs(x);
+    if (a <= Polvi)
+        return x;
+    return std::copysign(Polvi + (1 - Polvi) * std::tanh((a - Polvi) / (1 - Polvi)), x);
+}
+
+float kerroin(int prosentti)
+{
+    return float(std::pow(10.0, MidiSoitinFs::Taso / 20) * voimakkuusKertoimena(prosentti));
+}
+
 } // namespace
 
 struct MidiSoitinFs::Kanava
@@ -289,14 +311,39 @@ struct MidiSoitinFs::Kanava
 
 MidiSoitinFs::MidiSoitinFs(const QString &aanifontti)
     : aanifontti_(aanifontti)
+    , kerroin_(kerroin(100))
 {
 }
 
 MidiSoitinFs::~MidiSoitinFs() = default;
 
+QStringList MidiSoitinFs::aanifonttienPaikat(const QString &juuri)
+{
+    const QDir j(juuri);
+    return {j.filePath(QStringLiteral("usr/share/sounds/sf2/default-GM.sf2")),
+            j.filePath(QStringLiteral("usr/share/sounds/sf3/default-GM.sf3")),
+            j.filePath(QStringLiteral("usr/share/sounds/sf2/TimGM6mb.sf2"))};
+}
+
+QString MidiSoitinFs::valitseAanifontti(const QString &asetettu, const QString &juuri)
+{
+    // A dangling alternative link (its package removed) is no font.
+    auto kelpaa = [](const QString &polku) {
+        const QFileInfo f(polku);
+        return f.exists() && f.isFile();
+    };
+    if (!asetettu.trimmed().isEmpty() && kelpaa(asetettu.trimmed()))
+        return asetettu.trimmed();
+    const QStringList paikat = aanifonttienPaikat(juuri);
+    for (const QString &polku : paikat)
+        if (kelpaa(polku))
+            return polku;
+    return {};
+}
+
 QString MidiSoitinFs::oletusAanifontti()
 {
-    return QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    return valitseAanifontti({});
 }
 
 MidiSoitinFs::Kanava *MidiSoitinFs::kanava(const QString &alias) const
@@ -311,12 +358,23 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
         return k.synth != nullptr;
     k.synthYritetty = true;
     // Without a soundfont (or without FluidSynth) there is nothing to sound: no synth is made
-    // at all, so the output is exact silence while the pieces still keep time.
-    if (aanifontti_.isEmpty() || !QFile::exists(aanifontti_))
+    // at all, so the output is exact silence while the pieces still keep time. Why is told
+    // once (no font found at all was told as it was looked for).
+    auto kerro = [this](const QString &miksi) {
+        if (!std::exchange(kerrottu_, true))
+            qCWarning(lcMusiikki).noquote() << QStringLiteral("Musiikki ei kuulu: ") + miksi;
+    };
+    if (aanifontti_.isEmpty())
         return false;
+    if (!QFile::exists(aanifontti_)) {
+        kerro(QStringLiteral("äänifonttia %1 ei ole.").arg(aanifontti_));
+        return false;
+    }
     const Fluid *f = fluid();
-    if (!f)
+    if (!f) {
+        kerro(QStringLiteral("FluidSynth-kirjastoa (libfluidsynth.so.3) ei löytynyt."));
         return false;
+    }
     k.asetukset = f->new_fluid_settings();
     if (!k.asetukset)
         return false;
@@ -329,6 +387,7 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
     if (f->fluid_synth_sfload(k.synth, QFile::encodeName(aanifontti_).constData(), 1) == FLUID_FAILED) {
         f->delete_fluid_synth(k.synth);
         k.synth = nullptr;
+        kerro(QStringLiteral("äänifonttia %1 ei voitu lukea.").arg(aanifontti_));
         return false;
     }
     return true;
@@ -437,6 +496,11 @@ std::int64_t MidiSoitinFs::kohta(const QString &alias)
     return k ? k->kohta() : 0;
 }
 
+void MidiSoitinFs::asetaVoimakkuus(int prosentti)
+{
+    kerroin_ = kerroin(prosentti);
+}
+
 bool MidiSoitinFs::soiko(const QString &alias) const
 {
     Kanava *k = kanava(alias);
@@ -477,7 +541,7 @@ void MidiSoitinFs::renderoi(int kehyksia, std::int16_t *puskuri)
         }
         if (puskuri) {
             for (int i = 0; i < 2 * n; ++i) {
-                const float s = std::clamp(summa[i] * 32767.0f, -32768.0f, 32767.0f);
+                const float s = std::clamp(pehmenna(summa[i] * kerroin_) * 32767.0f, -32768.0f, 32767.0f);
                 puskuri[2 * tehty + i] = std::int16_t(std::lrint(s));
             }
         }

@@ -15,13 +15,22 @@ class MidiSoitinFs : public MidiSoitin
 public:
     static constexpr int Taajuus = 44100; // frames per second, two channels
 
+    // Plays through the sound font aanifontti; an empty path plays nothing (time is kept).
     explicit MidiSoitinFs(const QString &aanifontti = oletusAanifontti());
     ~MidiSoitinFs() override;
     MidiSoitinFs(const MidiSoitinFs &) = delete;
     MidiSoitinFs &operator=(const MidiSoitinFs &) = delete;
 
-    // The General MIDI soundfont from the distribution's package.
+    // The sound font to play with: the file the setting names when it is there, else the
+    // distribution's General MIDI default (Debian's alternatives default-GM.sf2, then
+    // default-GM.sf3, which the installed sound font packages point at), else TimGM6mb's own
+    // file; empty when none is there. juuri stands for the file system's root (tests).
+    static QString valitseAanifontti(const QString &asetettu, const QString &juuri = QStringLiteral("/"));
+    // The places looked at after the setting, in order.
+    static QStringList aanifonttienPaikat(const QString &juuri = QStringLiteral("/"));
+    // The sound font with no setting.
     static QString oletusAanifontti();
+    QString aanifontti() const { return aanifontti_; }
 
     // A file that cannot be read or is no MIDI file leaves the alias closed.
     void avaa(const QString &alias, const QString &tiedosto) override;
@@ -35,6 +44,14 @@ public:
     void siirry(const QString &alias, std::int64_t kohta) override;
     std::int64_t pituus(const QString &alias) override;
     std::int64_t kohta(const QString &alias) override;
+    // Scales what renderoi() gives from the next frame on.
+    void asetaVoimakkuus(int prosentti) override;
+
+    // The music's level at full volume over FluidSynth's own, in dB: FluidSynth's default gain
+    // leaves a General MIDI piece some 15 dB under the game's sounds (the report card's music
+    // peaks at -13 dBFS, RMS -27), and the sounds come down by as much (AaniToisto::Taso), so
+    // that at equal volumes neither drowns the other.
+    static constexpr double Taso = 8.0;
 
     // Renders kehyksia stereo frames (interleaved signed 16-bit) of every alias that plays or
     // still rings, mixed, and moves the playing ones on. A null puskuri renders into nothing.
@@ -53,5 +70,7 @@ private:
     void lopeta(Kanava &k, bool hiljenna);
 
     QString aanifontti_;
+    bool kerrottu_ = false; // why the music is silent has been told in the log
+    float kerroin_;
     std::map<QString, std::unique_ptr<Kanava>> kanavat_;
 };

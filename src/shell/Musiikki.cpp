@@ -1,14 +1,18 @@
 #include "shell/Musiikki.h"
 
+#include "core/Asetukset.h"
 #include "core/Peli.h"
 #include "core/Virhe.h"
-#include "core/Asetukset.h"
+#include "shell/MidiSoitinFs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMusiikki)
 
 namespace {
 const QString MusaAlias = QStringLiteral("musa");
@@ -70,7 +74,45 @@ void askella(Peli &p, int suunta)
     if (soitettava(p, i))
         aloitaMusa(p, i);
 }
+
+// The pieces of one folder after those already listed, up to the list's end.
+void lueKansio(Peli &p, const QString &k, int &maara)
+{
+    const QDir kansio(k);
+    const QStringList tiedostot
+        = kansio.entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &nimi : tiedostot) {
+        if (maara == MusiaEnintaan)
+            break;
+        Musa &m = p.musat[++maara];
+        m.tiedosto = QFileInfo(kansio.filePath(nimi)).absoluteFilePath();
+        m.nimi = nimi;
+        m.soitetaan = totuusTekstista(p.asetukset.hae(Musiikit, m.tiedosto, QStringLiteral("True")), true);
+        m.pituus = pituudeksi(numeroarvo(p.asetukset.hae(MusaPituudet, m.tiedosto, QStringLiteral("0"))));
+        if (m.pituus == 0) {
+            p.midi.avaa(MusaAlias, m.tiedosto);
+            m.pituus = pituudeksi(double(p.midi.pituus(MusaAlias)));
+            p.midi.sulje(MusaAlias);
+            p.asetukset.tallenna(MusaPituudet, m.tiedosto, QString::number(m.pituus));
+            p.asetukset.synkronoi();
+        }
+    }
+}
 } // namespace
+
+QStringList MusiikkiKansiot(const Peli &p)
+{
+    QStringList kansiot;
+    for (const QString &juuri : {p.ohjelmakansio, p.datakansio}) {
+        // An unset folder is not the working directory.
+        if (juuri.isEmpty())
+            continue;
+        const QString kansio = QDir::cleanPath(QDir(juuri).absoluteFilePath(Musiikit));
+        if (!kansiot.contains(kansio))
+            kansiot << kansio;
+    }
+    return kansiot;
+}
 
 void LataaMusat(Peli &p)
 {
@@ -78,28 +120,38 @@ void LataaMusat(Peli &p)
     vaihe(p, 1, [&] { p.musat[0] = Musa(); });
     int maara = 0;
     vaihe(p, 2, [&] {
-        const QDir kansio(QDir(p.ohjelmakansio).filePath(Musiikit));
-        const QStringList tiedostot
-            = kansio.entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QString &nimi : tiedostot) {
-            if (maara == MusiaEnintaan)
-                break;
-            Musa &m = p.musat[++maara];
-            m.tiedosto = QFileInfo(kansio.filePath(nimi)).absoluteFilePath();
-            m.nimi = nimi;
-            m.soitetaan
-                = totuusTekstista(p.asetukset.hae(Musiikit, m.tiedosto, QStringLiteral("True")), true);
-            m.pituus = pituudeksi(numeroarvo(p.asetukset.hae(MusaPituudet, m.tiedosto, QStringLiteral("0"))));
-            if (m.pituus == 0) {
-                p.midi.avaa(MusaAlias, m.tiedosto);
-                m.pituus = pituudeksi(double(p.midi.pituus(MusaAlias)));
-                p.midi.sulje(MusaAlias);
-                p.asetukset.tallenna(MusaPituudet, m.tiedosto, QString::number(m.pituus));
-                p.asetukset.synkronoi();
-            }
-        }
+        if (!p.datakansio.isEmpty())
+            QDir().mkpath(QDir(p.datakansio).filePath(Musiikit));
     });
+    const QStringList kansiot = MusiikkiKansiot(p);
+    for (const QString &k : kansiot)
+        vaihe(p, 3, [&] { lueKansio(p, k, maara); });
     p.musia = maara;
+}
+
+QString ValitseAanifontti(const Asetukset &a, const QString &juuri)
+{
+    const QString asetettu = aanifonttiAsetus(a).trimmed();
+    const QString fontti = MidiSoitinFs::valitseAanifontti(asetettu, juuri);
+    if (!asetettu.isEmpty() && fontti != asetettu)
+        qCWarning(lcMusiikki).noquote()
+            << QStringLiteral("Asetuksen Tiedot/Aanifontti äänifonttia %1 ei ole.").arg(asetettu);
+    if (fontti.isEmpty())
+        qCWarning(lcMusiikki).noquote()
+            << QStringLiteral(
+                   "Musiikki ei kuulu: äänifonttia ei löytynyt (%1). Asenna paketti timgm6mb-soundfont "
+                   "tai anna äänifontti asetuksella Tiedot/Aanifontti.")
+                   .arg(MidiSoitinFs::aanifonttienPaikat(juuri).join(QStringLiteral(", ")));
+    return fontti;
+}
+
+QString AnnaMusiikinVihje(const Peli &p)
+{
+    QString vihje = QStringLiteral("Äänifontti: %1").arg(p.aanifontti);
+    if (p.aanifontti.isEmpty())
+        vihje = QStringLiteral("Äänifonttia ei löytynyt, joten musiikki ei kuulu. Asenna paketti "
+                               "timgm6mb-soundfont tai anna äänifontti asetuksella Tiedot/Aanifontti.");
+    return vihje + QStringLiteral("\nKappaleet (*.mid): ") + MusiikkiKansiot(p).join(QStringLiteral(" ja "));
 }
 
 void TarkistaMusiikki(Peli &p)

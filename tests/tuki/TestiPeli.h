@@ -70,8 +70,10 @@ public:
         soitetut.push_back(numero);
         koot.push_back(wav.size());
     }
+    void asetaVoimakkuus(int prosentti) override { voimakkuus = prosentti; }
     std::vector<int> soitetut;
     std::vector<qsizetype> koot;
+    int voimakkuus = -1; // the last level set, -1 before any
 };
 
 class MidiNauhuri : public MidiSoitin
@@ -85,11 +87,13 @@ public:
     void siirry(const QString &alias, std::int64_t kohta) override;
     std::int64_t pituus(const QString &alias) override;
     std::int64_t kohta(const QString &alias) override;
+    void asetaVoimakkuus(int prosentti) override { voimakkuus = prosentti; }
 
     QStringList komennot;                      // "open musa /x.mid", "play musa", ...
     std::map<QString, std::int64_t> pituudet;  // length by file path (or "<data>")
     std::map<QString, std::int64_t> kohdat;    // position by alias, set by the test
     std::map<QString, QString> auki;           // alias -> file
+    int voimakkuus = -1;                       // the last level set, -1 before any
 };
 
 // Keeps what the rules asked of the windows.

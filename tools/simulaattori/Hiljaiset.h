@@ -31,6 +31,7 @@ class Aanet : public ::Aanet
 {
 public:
     void soita(int, const QByteArray &) override {}
+    void asetaVoimakkuus(int) override {}
 };
 
 class Midi : public MidiSoitin
@@ -44,6 +45,7 @@ public:
     void siirry(const QString &, std::int64_t) override {}
     std::int64_t pituus(const QString &) override { return 0; }
     std::int64_t kohta(const QString &) override { return 0; }
+    void asetaVoimakkuus(int) override {}
 };
 
 } // namespace hiljaiset

@@ -3,6 +3,7 @@
 #include "shell/MidiSoitinFs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::uint32_t le(const QByteArray &d, qsizetype i, int tavuja)
@@ -54,7 +55,7 @@ std::optional<WavPcm> puraWav(const QByteArray &wav)
     return std::nullopt;
 }
 
-QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia)
+QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia, double kerroin)
 {
     const qsizetype lahde = pcm.data.size() / (pcm.kanavia * pcm.bitteja / 8);
     if (lahde == 0 || taajuus < 1 || kanavia < 1)
@@ -63,6 +64,7 @@ QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia)
     QByteArray tulos(kohde * kanavia * 2, Qt::Uninitialized);
     auto *ulos = reinterpret_cast<std::int16_t *>(tulos.data());
     const double askel = double(pcm.taajuus) / taajuus;
+    const float k = float(kerroin) * 32767.0f;
     for (qsizetype s = 0; s < kohde; ++s) {
         const double x = s * askel;
         const qsizetype a = std::min<qsizetype>(qsizetype(x), lahde - 1);
@@ -71,7 +73,7 @@ QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia)
         for (int c = 0; c < kanavia; ++c) {
             const int lc = std::min(c, pcm.kanavia - 1);
             const float v = nayte(pcm, a, lc) * (1 - t) + nayte(pcm, b, lc) * t;
-            ulos[s * kanavia + c] = std::int16_t(std::clamp(v * 32767.0f, -32768.0f, 32767.0f));
+            ulos[s * kanavia + c] = std::int16_t(std::lrint(std::clamp(v * k, -32768.0f, 32767.0f)));
         }
     }
     return tulos;
@@ -84,12 +86,17 @@ AaniToisto::AaniToisto(QObject *parent)
 
 AaniToisto::~AaniToisto() = default;
 
+double AaniToisto::kerroin(int prosentti)
+{
+    return std::pow(10.0, Taso / 20) * voimakkuusKertoimena(prosentti);
+}
+
 void AaniToisto::soita(int, const QByteArray &wav)
 {
     if (laite_)
         laite_->lopeta();
     const auto pcm = puraWav(wav);
-    if (!pcm)
+    if (!pcm || voimakkuus_ <= 0)
         return;
     if (!laiteYritetty_) {
         laiteYritetty_ = true;
@@ -98,16 +105,15 @@ void AaniToisto::soita(int, const QByteArray &wav)
     if (!laite_ || !laite_->onLaite())
         return;
 
-    // The sound as it is when the device takes it, else converted to a form it takes.
-    Aanimuoto f{pcm->taajuus, pcm->kanavia, pcm->bitteja};
-    QByteArray data = pcm->data;
+    // The sound at its own rate when the device takes it, else at one it takes; 16-bit, so
+    // that a low volume keeps its resolution.
+    Aanimuoto f{pcm->taajuus, pcm->kanavia, 16};
     if (!laite_->tukee(f)) {
         f = laite_->oma();
         if (!laite_->tukee(f))
             f = {MidiSoitinFs::Taajuus, 2, 16};
-        data = muunnaPcm(*pcm, f.taajuus, f.kanavia);
     }
-    laite_->soita(f, data);
+    laite_->soita(f, muunnaPcm(*pcm, f.taajuus, f.kanavia, kerroin(voimakkuus_)));
 }
 
 MidiToisto::MidiToisto(MidiSoitinFs &midi, QObject *parent)

@@ -23,8 +23,9 @@ struct WavPcm
     QByteArray data;
 };
 std::optional<WavPcm> puraWav(const QByteArray &wav);
-// The samples as signed 16-bit at another rate and channel count (linear interpolation).
-QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia);
+// The samples as signed 16-bit at another rate and channel count (linear interpolation),
+// times kerroin.
+QByteArray muunnaPcm(const WavPcm &pcm, int taajuus, int kanavia, double kerroin = 1.0);
 
 class AaniToisto : public QObject, public Aanet
 {
@@ -33,10 +34,19 @@ public:
     ~AaniToisto() override;
     // Starts at once; a new sound cuts off the one playing. A broken file plays nothing.
     void soita(int numero, const QByteArray &wav) override;
+    void asetaVoimakkuus(int prosentti) override { voimakkuus_ = prosentti; }
+
+    // The sounds' level at full volume, in dB: the built-in sounds peak at -1 dBFS with an
+    // RMS of -7 to -15 dB, some 15 dB over the music as FluidSynth plays it; they come down as
+    // far as the music goes up (MidiSoitinFs::Taso).
+    static constexpr double Taso = -8.0;
+    // The gain on the samples at a volume of 0..100.
+    static double kerroin(int prosentti);
 
 private:
     std::unique_ptr<Aanilaite> laite_;
     bool laiteYritetty_ = false;
+    int voimakkuus_ = 100;
 };
 
 // Renders the MIDI player every 20 ms while something plays: into an audio sink when one opens, otherwise into

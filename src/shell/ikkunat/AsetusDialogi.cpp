@@ -1,16 +1,20 @@
 #include "shell/ikkunat/AsetusDialogi.h"
 
+#include "core/Asetukset.h"
 #include "core/Peli.h"
+#include "shell/Musiikki.h"
 #include "shell/ikkunat/Alusta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +24,39 @@ QGroupBox *kehys(const QString &otsikko, QWidget *parent)
     // Only the frame's title is bold, not what it holds.
     g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"));
     return g;
+}
+
+// A volume slider 0..100 with its label and its value in per cent beside it.
+QSlider *voimakkuus(QGridLayout *ruudukko,
+                    int rivi,
+                    const QString &nimi,
+                    const QString &objekti,
+                    int arvo,
+                    const QString &vihje,
+                    QWidget *parent)
+{
+    auto *otsikko = new QLabel(nimi, parent);
+    otsikko->setToolTip(vihje);
+    auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(objekti);
+    s->setRange(0, 100);
+    s->setSingleStep(5);
+    s->setPageStep(10);
+    s->setValue(arvo);
+    s->setMinimumWidth(120);
+    s->setToolTip(vihje);
+    otsikko->setBuddy(s);
+    auto *luku = new QLabel(parent);
+    luku->setObjectName(objekti + QStringLiteral("Arvo"));
+    luku->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    luku->setMinimumWidth(luku->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
+    auto nayta = [luku](int v) { luku->setText(QStringLiteral("%1 %").arg(v)); };
+    nayta(arvo);
+    QObject::connect(s, &QSlider::valueChanged, luku, nayta);
+    ruudukko->addWidget(otsikko, rivi, 0);
+    ruudukko->addWidget(s, rivi, 1);
+    ruudukko->addWidget(luku, rivi, 2);
+    return s;
 }
 } // namespace
 
@@ -62,6 +99,26 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     ep->addWidget(ceuromerkki);
     ep->addStretch(1);
     pino->addWidget(euro);
+
+    // The volumes are heard as the sliders move: the music at once, the sounds by a sample
+    // when the slider is let go.
+    QGroupBox *aanet = kehys(QStringLiteral("Äänet"), this);
+    auto *ap = new QGridLayout(aanet);
+    // The music's tooltip tells the sound font (or why there is no music) and where the pieces go.
+    hsMusiikki = voimakkuus(ap, 0, QStringLiteral("&Musiikin voimakkuus:"), QStringLiteral("hsMusiikki"),
+                            p_.musiikinVoimakkuus, AnnaMusiikinVihje(p_), aanet);
+    hsAanet = voimakkuus(ap, 1, QStringLiteral("Äänien &voimakkuus:"), QStringLiteral("hsAanet"),
+                         p_.aantenVoimakkuus, QString(), aanet);
+    connect(hsMusiikki, &QSlider::valueChanged, this, [this](int v) {
+        p_.musiikinVoimakkuus = v;
+        asetaVoimakkuudet(p_);
+    });
+    connect(hsAanet, &QSlider::valueChanged, this, [this](int v) {
+        p_.aantenVoimakkuus = v;
+        asetaVoimakkuudet(p_);
+    });
+    connect(hsAanet, &QSlider::sliderReleased, this, [this] { SoitaAani(p_, 104); });
+    pino->addWidget(aanet);
 
     // The scale is Qt's to apply as the program starts: a change shows at the next start.
     QGroupBox *koko = kehys(QStringLiteral("Pelin koko"), this);
@@ -112,5 +169,6 @@ void AsetusDialogi::accept()
             p_.pelinopeus = i + 1;
     if (cSkaala->currentIndex() != LueSkaala(p_.asetukset))
         TallennaSkaala(p_.asetukset, cSkaala->currentIndex());
+    tallennaVoimakkuudet(p_);
     QDialog::accept();
 }

@@ -1,13 +1,15 @@
 #pragma once
-// fasetukset "Muut asetukset": game speed, graphics effects and the currency sign. Changes
-// take effect in memory on "OK"; the store is written when the program closes. There is no
-// cancel. The game's scale is stored at once and applies at the next start.
+// fasetukset "Muut asetukset": game speed, graphics effects, the currency sign and the volumes.
+// Changes take effect in memory on "OK"; the store is written when the program closes. There
+// is no cancel. The volumes are heard as the sliders move and stored on "OK"; the game's scale
+// is stored at once and applies at the next start.
 #include "shell/ikkunat/TaukoDialogi.h"
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 struct Peli;
 
 class AsetusDialogi : public TaukoDialogi
@@ -22,6 +24,8 @@ public:
     QCheckBox *chNVT = nullptr;
     QComboBox *ceuromerkki = nullptr;
     QComboBox *cSkaala = nullptr; // "Tiedot"/"Skaala": 0 the largest that fits, 1..3
+    QSlider *hsMusiikki = nullptr; // "Musiikin voimakkuus" 0..100
+    QSlider *hsAanet = nullptr;    // "Äänien voimakkuus" 0..100
     QPushButton *cOK = nullptr;
 
     void accept() override;
