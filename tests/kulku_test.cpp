@@ -723,8 +723,9 @@ TEST_F(KulkuTesti, LatausSulkeeKohtauksenJaKaikenMitaTallennusEiPida)
             t.dialogit.naytetyt.empty() ? QString() : t.dialogit.naytetyt.back().teksti);
         EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty()) << qPrintable(p.kohtaukset.avoimet().join(' '));
         EXPECT_FALSE(kori.auki());
-        if (!harjoitus)
+        if (!harjoitus) {
             EXPECT_EQ(tunnilla.value(1), QStringLiteral("kiinni"));
+        }
         EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:51:00"));
         EXPECT_EQ(p.huone, 0) << "out on the map, where the file put him";
         EXPECT_TRUE(p.kahakat.kaynnissa.empty());
