@@ -543,6 +543,30 @@ TEST_F(ParaatiTesti, AskelJokaisellaAjastimenTikilla)
     EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
 }
 
+TEST_F(ParaatiTesti, SivuutusPaattaaParaatinHeti)
+{
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HyvaLoppu));
+    Paraati &pr = hyva.paraati();
+    t.aikataulu.etene(3000);
+    ASSERT_TRUE(pr.kaynnissa());
+    ASSERT_GE(pr.hahmo(), 0);
+    pr.sivuuta();
+    EXPECT_FALSE(pr.kaynnissa());
+    EXPECT_EQ(pr.vaiheNyt(), Paraati::Vaihe::Valmis);
+    EXPECT_EQ(pr.hahmo(), -1);
+    EXPECT_EQ(pr.nimi(), QString());
+    EXPECT_EQ(nimet.count(QString()), 1u) << "the strip was told to empty";
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
+    // Nothing moves afterwards; the tune and the ending stay.
+    const std::size_t paikkoja = paikat.size();
+    t.aikataulu.etene(10000);
+    EXPECT_EQ(paikat.size(), paikkoja);
+    EXPECT_TRUE(hyva.auki());
+    EXPECT_NE(t.midi.komennot.last(), QStringLiteral("close loppu"));
+    pr.sivuuta();
+    EXPECT_EQ(paikat.size(), paikkoja);
+}
+
 // --- A whole week through the lesson runner and the clock
 
 class Viikko : public ::testing::Test
