@@ -708,7 +708,7 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
          QStringLiteral("&Mene 1. kerrokseen"), true},
         // 8:35 is the history lesson in 102: 101's door is shut, 102's open.
         {1, 4, QStringLiteral("Luokka 101"),
-         QStringLiteral("Tämä on opettaja Hiltusen luokkahuone. Huoneessa on 1 oppilasta."),
+         QStringLiteral("Tämä on opettaja Hiltusen luokkahuone. Huoneessa on 1 oppilas."),
          QStringLiteral("&Mene sisään"), false},
         {1, 5, QStringLiteral("Luokka 102"),
          QStringLiteral("Tämä on opettaja Pakarisen luokkahuone. Huoneessa on 0 oppilasta."),
@@ -717,22 +717,22 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
          QStringLiteral("Tämä on tyhjä luokkahuone. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), false},
         {2, 3, QStringLiteral("Luokka 201"),
-         QStringLiteral("Tämä on opettaja Vaahteran luokkahuone. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Tämä on opettaja Vaahteran luokkahuone. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {2, 16, QStringLiteral("Kirjasto"),
-         QStringLiteral("Voit saada sivistystä täältä. Huoneessa on 1 oppilas(ta)."),
+         QStringLiteral("Voit saada sivistystä täältä. Huoneessa on 1 oppilas."),
          QStringLiteral("&Mene sisään"), true},
         {1, 13, QStringLiteral("Ruokala"),
-         QStringLiteral("Ihanat kouluruoat odottavat... Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Ihanat kouluruoat odottavat... Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 15, QStringLiteral("Opettajainhuone (2)"),
-         QStringLiteral("Älä vieraile liian usein. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Älä vieraile liian usein. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 16, QStringLiteral("Rehtorin kanslia"),
-         QStringLiteral("Harkitse kahdesti ennen kuin menet. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Harkitse kahdesti ennen kuin menet. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 17, QStringLiteral("Urheilukenttä"),
-         QStringLiteral("Juoksurata kutsuu... Huoneessa on 0 oppilas(ta)."), QStringLiteral("&Mene kentälle"),
+         QStringLiteral("Juoksurata kutsuu... Huoneessa on 0 oppilasta."), QStringLiteral("&Mene kentälle"),
          true},
         {1, 18, QStringLiteral("Koulun portti"), QStringLiteral("Tie vapauteen..."),
          QStringLiteral("&Poistu koulusta"), false},
@@ -770,7 +770,7 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
     p.hahmot[3].huone = 101;
     TarkistaPaikat(p);
     EXPECT_FALSE(pp.kaytossa);
-    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("1 oppilasta.")));
+    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("1 oppilas.")));
     p.uusix -= 10;
     TarkistaPaikat(p);
     seiso(1, 4);
