@@ -750,6 +750,51 @@ TEST_F(KulkuTesti, LatausSulkeeKohtauksenJaKaikenMitaTallennusEiPida)
     }
 }
 
+// A new game over an ending that came in the middle of a lesson's activity: everything of the
+// game before closes, and nothing of it goes on afterwards (the lesson does not resume after
+// its activity, as it would when the activity ended by itself).
+TEST_F(KulkuTesti, UusiPeliSulkeeKaikenJatkamattaMitaan)
+{
+    uusiPeliKaynnissa();
+    QStringList kutsut;
+    auto kohtaus = [&](const QString &nimi) {
+        Kohtaus k;
+        k.kelloKay = true;
+        k.avaa = [&kutsut, nimi](int) {
+            kutsut << nimi + QStringLiteral(" auki");
+            return true;
+        };
+        k.sulje = [&kutsut, nimi] { kutsut << nimi + QStringLiteral(" kiinni"); };
+        return k;
+    };
+    p.kohtaukset.rekisteroi(KohtausId::Oppitunti, kohtaus(QStringLiteral("tunti")));
+    p.kohtaukset.rekisteroi(KohtausId::Piano, kohtaus(QStringLiteral("piano")));
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 103));
+    // The lesson goes on with its script, and opens its window again, when the piano is done.
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 1, [&] {
+        kutsut << QStringLiteral("tunti jatkuu");
+        p.kohtaukset.avaa(KohtausId::Piano, 2);
+    }));
+    // The drink runs out at the piano.
+    p.juoma = 1;
+    p.aika = klo(11, 20, 58);
+    kulku.PaivitaAikaM();
+    EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("huonoLoppu 1")));
+    EXPECT_EQ(kutsut, QStringList({QStringLiteral("tunti auki"), QStringLiteral("piano auki"),
+                                   QStringLiteral("piano kiinni"), QStringLiteral("tunti kiinni")}));
+    ASSERT_EQ(p.kohtaukset.avoimet(), QStringList({KohtausId::HuonoLoppu}));
+
+    // "Uusi peli" from the ending.
+    kutsut.clear();
+    kulku.uusiPeli(0);
+    EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty());
+    kulku.nappainPainettu(32);
+    t.aikataulu.etene(60000);
+    EXPECT_TRUE(kutsut.isEmpty()) << qPrintable(kutsut.join(QLatin1Char('|')));
+    EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty());
+    EXPECT_TRUE(p.Paivitys);
+}
+
 TEST_F(KulkuTesti, ViikonLoppuIlmanTodistustaOnHylattyVuosi)
 {
     uusiPeliKaynnissa();
