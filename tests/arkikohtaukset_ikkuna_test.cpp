@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -181,6 +182,64 @@ TEST_F(Ikkunat, RuokailussaKirjainValitaanNauhaltaHiirella)
         klikkaa(c);
     EXPECT_FALSE(nakyvissa(w));
     EXPECT_EQ(t.dialogit.naytetyt.size(), 2u) << "the water's message and the quick bonus, once";
+}
+
+TEST_F(Ikkunat, RuokailussaKirjaimetKayvatNappaimistolta)
+{
+    p.aika = Aika::hms(11, 58, 0);
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Ruokala));
+    etene(Ruokailu::SiirtymaMs);
+    auto *w = ikkuna<RuokailuIkkuna>();
+    ASSERT_TRUE(nakyvissa(w));
+    arki.ruokailu().aloita(3); // kalapyörykät
+    // A key as the keyboard sends it: its code, its text and the modifiers held.
+    auto paina = [w](Qt::Key nappain, const QString &teksti, Qt::KeyboardModifiers muokkaus = {}) {
+        QKeyEvent alas(QEvent::KeyPress, nappain, muokkaus, teksti);
+        QApplication::sendEvent(w, &alas);
+        QKeyEvent ylos(QEvent::KeyRelease, nappain, muokkaus, teksti);
+        QApplication::sendEvent(w, &ylos);
+    };
+    // Letters of the strip, in either case; others and shortcuts pick nothing.
+    QTest::keyClick(w, Qt::Key_K);
+    paina(Qt::Key_A, QStringLiteral("A"), Qt::ShiftModifier);
+    EXPECT_TRUE(arki.ruokailu().kaytetty(QLatin1Char('k')));
+    EXPECT_TRUE(arki.ruokailu().kaytetty(QLatin1Char('a')));
+    EXPECT_EQ(w->lSana->text(), QStringLiteral("k a _ a _ _ _ _ _ k _ _"));
+    QTest::keyClick(w, Qt::Key_Q);
+    QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_5);
+    EXPECT_EQ(arki.ruokailu().vesi(), 10);
+    EXPECT_FALSE(arki.ruokailu().kaytetty(QLatin1Char('e')));
+    QTest::keyClick(w, Qt::Key_E);
+    EXPECT_EQ(arki.ruokailu().vesi(), 9);
+    paina(Qt::Key_Odiaeresis, QStringLiteral("ö"));
+    EXPECT_TRUE(arki.ruokailu().kaytetty(QChar(0xf6)));
+    QTest::keyClicks(w, QStringLiteral("lpyrt"));
+    paina(Qt::Key_Adiaeresis, QStringLiteral("ä"));
+    EXPECT_FALSE(nakyvissa(w)) << "solved from the keyboard";
+}
+
+TEST_F(Ikkunat, RehtoriKertooMikaJatkaaMyohemmallaKaynnilla)
+{
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Kanslia, 0));
+    etene(Kanslia::SiirtymaMs);
+    auto *w = ikkuna<KansliaIkkuna>();
+    ASSERT_TRUE(nakyvissa(w));
+    EXPECT_FALSE(w->lJatka->isVisible()) << "not while Eetu walks in";
+    etene(Kanslia::KavelyMs * 123);
+    ASSERT_TRUE(arki.kanslia().odottaa());
+    EXPECT_TRUE(w->lJatka->isVisible());
+    EXPECT_EQ(w->lJatka->text(), QStringLiteral("Jatka painamalla ↓"));
+    EXPECT_FALSE(w->lSivuuta->isVisible());
+    QTest::keyClick(w, Qt::Key_Down);
+    EXPECT_EQ(arki.kanslia().sanottuja(), 2);
+    EXPECT_TRUE(w->lJatka->isVisible()) << "his answer waits too";
+    // A click on the hint goes on as the arrow does.
+    QTest::mouseClick(w->lJatka, Qt::LeftButton);
+    EXPECT_EQ(arki.kanslia().vaihe(), 2);
+    EXPECT_FALSE(w->lJatka->isVisible());
+    etene(Kanslia::KavelyMs * 123);
+    EXPECT_FALSE(p.kohtaukset.auki(KohtausId::Kanslia));
 }
 
 TEST_F(Ikkunat, KirjastonKoneellaKirjoitetaanJaPelataanNuolilla)

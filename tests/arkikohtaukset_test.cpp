@@ -229,15 +229,18 @@ TEST_F(KansliaTesti, MyohempiKayntiKaveleeSisaanJaUlosAskelmittainJaVainNuoliJat
     etene(Kanslia::KavelyMs);
     EXPECT_EQ(sanotut(), QStringList{QStringLiteral("Rehtori: Älä häiritse minua, kun teen työtä.")});
 
-    // Nothing but the Down arrow moves the talk on.
+    // Nothing but the Down arrow moves the talk on, and the player is told so while it waits.
+    EXPECT_TRUE(n().nuoliVihje);
     etene(20000);
     EXPECT_EQ(sanotut().size(), 1);
     EXPECT_TRUE(kanslia.odottaa());
     kanslia.jatka();
     EXPECT_EQ(sanotut().last(), QStringLiteral("Eetu Talvio: Okei"));
     EXPECT_EQ(kanslia.vaihe(), 1) << "a later visit waits after its last line too";
+    EXPECT_TRUE(n().nuoliVihje);
     kanslia.jatka();
     EXPECT_EQ(kanslia.vaihe(), 2);
+    EXPECT_FALSE(n().nuoliVihje);
 
     // Out: 14 down, 108 right, then the visit ends.
     etene(Kanslia::KavelyMs * 14);
@@ -284,6 +287,7 @@ TEST_F(KansliaTesti, AvauspuheNeljanSekunninTahdissaTaiNuolella)
     etene(1);
     EXPECT_EQ(sanotut().size(), 3);
     etene(1000);
+    EXPECT_FALSE(n().nuoliVihje) << "the opening talk goes on by itself";
     kanslia.jatka();
     EXPECT_EQ(sanotut().size(), 4);
     etene(3000);
@@ -550,16 +554,18 @@ protected:
 
 TEST_F(KoneTesti, KirjautuminenVaatiiSalasananTasmalleen)
 {
+    // The wrong ones first: the right one goes on to the game.
     struct Tapaus
     {
         QString kirjoitettu;
+        int tahtia; // the stars on the screen
         bool oikein;
     } tapaukset[] = {
-        {QStringLiteral("tarmokas"), true},
-        {QStringLiteral("Tarmokas"), false},
-        {QStringLiteral("tarmokas "), false},
-        {QStringLiteral("tarmokaz\bs"), false}, // Backspace is typed like any character
-        {QString(), false},
+        {QStringLiteral("Tarmokas"), 8, false},
+        {QStringLiteral("tarmokas "), 9, false},
+        {QStringLiteral("tarmokas\b"), 7, false}, // Backspace takes back the last character
+        {QString(), 0, false},
+        {QStringLiteral("\btarmokaz\bs"), 8, true}, // a typo mended; nothing to take back at first
     };
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Tietokone, 0));
     EXPECT_EQ(naytetty, 0) << "the window comes once the door's click is over";
@@ -574,8 +580,9 @@ TEST_F(KoneTesti, KirjautuminenVaatiiSalasananTasmalleen)
         SCOPED_TRACE(qPrintable(c.kirjoitettu));
         ASSERT_EQ(kone.vaihe(), 1);
         kirjoita(c.kirjoitettu);
+        EXPECT_EQ(kone.kirjoitettu().size(), c.tahtia);
         EXPECT_EQ(kone.naytto().rivit.last(),
-                  QStringLiteral("Anna salasana: ") + QString(c.kirjoitettu.size(), QLatin1Char('*')));
+                  QStringLiteral("Anna salasana: ") + QString(c.tahtia, QLatin1Char('*')));
         kone.kirjoita(QLatin1Char('\r'));
         EXPECT_TRUE(kone.kirjoitettu().isEmpty());
         EXPECT_EQ(kone.naytto().rivit.value(kone.naytto().rivit.size() - 2),
@@ -599,11 +606,54 @@ TEST_F(KoneTesti, KirjautuminenVaatiiSalasananTasmalleen)
         etene(Tietokone::AskelMs * Tietokone::OtsikkoAskelia);
         EXPECT_TRUE(kone.pelaa());
         EXPECT_EQ(kone.naytto().tausta, Tietokone::Musta);
-        // The first step is taken at once: the head one cell up from (16, 11).
-        EXPECT_EQ(kone.mato(), QList<QPoint>({{16, 10}, {16, 11}, {16, 12}, {16, 13}}));
-        EXPECT_NE(kone.naytto().solu(kone.ruoka().x(), kone.ruoka().y()), Naytto::Tausta);
+        // The snake stands at its start, head at (16, 11), until the player moves it.
+        EXPECT_TRUE(kone.lahdossa());
+        EXPECT_EQ(kone.mato(), QList<QPoint>({{16, 11}, {16, 12}, {16, 13}, {16, 14}}));
+        EXPECT_EQ(kone.naytto().solu(16, 11), Naytto::Mato);
+        EXPECT_EQ(kone.naytto().solu(kone.ruoka().x(), kone.ruoka().y()), Naytto::Ruoka);
         break;
     }
+}
+
+TEST_F(KoneTesti, MatoOdottaaLahdossaNuoltaTaiKolmeSekuntia)
+{
+    // Untouched, it stands three seconds and then sets off up: the wall is still 12 steps away.
+    pelissa();
+    ASSERT_EQ(kone.naytto().tekstit.size(), 1);
+    EXPECT_EQ(kone.naytto().tekstit[0].teksti, QStringLiteral("Paina nuolinäppäintä"));
+    etene(Tietokone::AskelMs * (Tietokone::LahtoAskelia - 1));
+    EXPECT_TRUE(kone.lahdossa());
+    EXPECT_EQ(paa(), QPoint(16, 11));
+    etene(Tietokone::AskelMs);
+    EXPECT_FALSE(kone.lahdossa());
+    EXPECT_EQ(paa(), QPoint(16, 10));
+    EXPECT_TRUE(kone.naytto().tekstit.isEmpty()) << "the hint goes when it moves";
+    for (int i = 0; i < 10; ++i)
+        etene(Tietokone::AskelMs);
+    EXPECT_EQ(paa(), QPoint(16, 0));
+    EXPECT_TRUE(kone.pelaa());
+    etene(Tietokone::AskelMs);
+    EXPECT_TRUE(kone.pelinLoppu());
+
+    // The next game: the first arrow sets it off at the next step, in its direction.
+    etene(Tietokone::AskelMs * (Tietokone::LoppuAskelia + Tietokone::OtsikkoAskelia));
+    ASSERT_TRUE(kone.lahdossa());
+    etene(Tietokone::AskelMs * 5);
+    EXPECT_EQ(paa(), QPoint(16, 11));
+    kone.nuoli(1);
+    EXPECT_TRUE(kone.lahdossa());
+    etene(Tietokone::AskelMs);
+    EXPECT_FALSE(kone.lahdossa());
+    EXPECT_EQ(paa(), QPoint(15, 11));
+    // "Pois" while it stands ends the game at the next step.
+    for (int i = 0; i < 100 && !kone.pelinLoppu(); ++i)
+        etene(Tietokone::AskelMs);
+    ASSERT_TRUE(kone.pelinLoppu());
+    etene(Tietokone::AskelMs * (Tietokone::LoppuAskelia + Tietokone::OtsikkoAskelia));
+    ASSERT_TRUE(kone.lahdossa());
+    kone.pois();
+    etene(Tietokone::AskelMs);
+    EXPECT_FALSE(kone.auki());
 }
 
 TEST_F(KoneTesti, MatoEiPeruutaJaOttaaYhdenNuolenAskeleessa)

@@ -751,6 +751,51 @@ TEST_F(KulkuTesti, LatausSulkeeKohtauksenJaKaikenMitaTallennusEiPida)
     }
 }
 
+// A new game over an ending that came in the middle of a lesson's activity: everything of the
+// game before closes, and nothing of it goes on afterwards (the lesson does not resume after
+// its activity, as it would when the activity ended by itself).
+TEST_F(KulkuTesti, UusiPeliSulkeeKaikenJatkamattaMitaan)
+{
+    uusiPeliKaynnissa();
+    QStringList kutsut;
+    auto kohtaus = [&](const QString &nimi) {
+        Kohtaus k;
+        k.kelloKay = true;
+        k.avaa = [&kutsut, nimi](int) {
+            kutsut << nimi + QStringLiteral(" auki");
+            return true;
+        };
+        k.sulje = [&kutsut, nimi] { kutsut << nimi + QStringLiteral(" kiinni"); };
+        return k;
+    };
+    p.kohtaukset.rekisteroi(KohtausId::Oppitunti, kohtaus(QStringLiteral("tunti")));
+    p.kohtaukset.rekisteroi(KohtausId::Piano, kohtaus(QStringLiteral("piano")));
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Oppitunti, 103));
+    // The lesson goes on with its script, and opens its window again, when the piano is done.
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Piano, 1, [&] {
+        kutsut << QStringLiteral("tunti jatkuu");
+        p.kohtaukset.avaa(KohtausId::Piano, 2);
+    }));
+    // The drink runs out at the piano.
+    p.juoma = 1;
+    p.aika = klo(11, 20, 58);
+    kulku.PaivitaAikaM();
+    EXPECT_TRUE(t.nakyma.tapahtumat.contains(QStringLiteral("huonoLoppu 1")));
+    EXPECT_EQ(kutsut, QStringList({QStringLiteral("tunti auki"), QStringLiteral("piano auki"),
+                                   QStringLiteral("piano kiinni"), QStringLiteral("tunti kiinni")}));
+    ASSERT_EQ(p.kohtaukset.avoimet(), QStringList({KohtausId::HuonoLoppu}));
+
+    // "Uusi peli" from the ending.
+    kutsut.clear();
+    kulku.uusiPeli(0);
+    EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty());
+    kulku.nappainPainettu(32);
+    t.aikataulu.etene(60000);
+    EXPECT_TRUE(kutsut.isEmpty()) << qPrintable(kutsut.join(QLatin1Char('|')));
+    EXPECT_TRUE(p.kohtaukset.avoimet().isEmpty());
+    EXPECT_TRUE(p.Paivitys);
+}
+
 TEST_F(KulkuTesti, ViikonLoppuIlmanTodistustaOnHylattyVuosi)
 {
     uusiPeliKaynnissa();
@@ -821,7 +866,7 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
          QStringLiteral("&Mene 1. kerrokseen"), true},
         // 8:35 is the history lesson in 102: 101's door is shut, 102's open.
         {1, 4, QStringLiteral("Luokka 101"),
-         QStringLiteral("Tämä on opettaja Hiltusen luokkahuone. Huoneessa on 1 oppilasta."),
+         QStringLiteral("Tämä on opettaja Hiltusen luokkahuone. Huoneessa on 1 oppilas."),
          QStringLiteral("&Mene sisään"), false},
         {1, 5, QStringLiteral("Luokka 102"),
          QStringLiteral("Tämä on opettaja Pakarisen luokkahuone. Huoneessa on 0 oppilasta."),
@@ -830,22 +875,22 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
          QStringLiteral("Tämä on tyhjä luokkahuone. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), false},
         {2, 3, QStringLiteral("Luokka 201"),
-         QStringLiteral("Tämä on opettaja Vaahteran luokkahuone. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Tämä on opettaja Vaahteran luokkahuone. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {2, 16, QStringLiteral("Kirjasto"),
-         QStringLiteral("Voit saada sivistystä täältä. Huoneessa on 1 oppilas(ta)."),
+         QStringLiteral("Voit saada sivistystä täältä. Huoneessa on 1 oppilas."),
          QStringLiteral("&Mene sisään"), true},
         {1, 13, QStringLiteral("Ruokala"),
-         QStringLiteral("Ihanat kouluruoat odottavat... Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Ihanat kouluruoat odottavat... Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 15, QStringLiteral("Opettajainhuone (2)"),
-         QStringLiteral("Älä vieraile liian usein. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Älä vieraile liian usein. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 16, QStringLiteral("Rehtorin kanslia"),
-         QStringLiteral("Harkitse kahdesti ennen kuin menet. Huoneessa on 0 oppilas(ta)."),
+         QStringLiteral("Harkitse kahdesti ennen kuin menet. Huoneessa on 0 oppilasta."),
          QStringLiteral("&Mene sisään"), true},
         {1, 17, QStringLiteral("Urheilukenttä"),
-         QStringLiteral("Juoksurata kutsuu... Huoneessa on 0 oppilas(ta)."), QStringLiteral("&Mene kentälle"),
+         QStringLiteral("Juoksurata kutsuu... Huoneessa on 0 oppilasta."), QStringLiteral("&Mene kentälle"),
          true},
         {1, 18, QStringLiteral("Koulun portti"), QStringLiteral("Tie vapauteen..."),
          QStringLiteral("&Poistu koulusta"), false},
@@ -883,7 +928,7 @@ TEST_F(PaikkaTesti, PaneelinTekstitJaNapit)
     p.hahmot[3].huone = 101;
     TarkistaPaikat(p);
     EXPECT_FALSE(pp.kaytossa);
-    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("1 oppilasta.")));
+    EXPECT_TRUE(pp.teksti.endsWith(QStringLiteral("1 oppilas.")));
     p.uusix -= 10;
     TarkistaPaikat(p);
     seiso(1, 4);

@@ -167,6 +167,37 @@ TEST_F(Loppuikkunat, KorttiNouseeJaHyvaLoppuSeuraa)
     EXPECT_EQ(t.aikataulu.aktiivisia(), 0) << "no timer of the ceremony or the parade is left";
 }
 
+TEST_F(Loppuikkunat, ParaatiKokonaanNurmenYllaJaSivuutettavissa)
+{
+    for (bool esc : {false, true}) {
+        SCOPED_TRACE(esc);
+        ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HyvaLoppu));
+        HyvaLoppuIkkuna *h = loput.hyvaLoppuIkkuna();
+        ASSERT_NE(h, nullptr);
+        ASSERT_TRUE(h->isVisible());
+        t.aikataulu.etene(2300);
+        // The whole picture shows, in its frame, clear of the lawn.
+        EXPECT_TRUE(h->pHahmo->isVisible());
+        EXPECT_EQ(h->pHahmo->contentsRect().size(), QSize(32, 32));
+        EXPECT_GE(h->pHahmo->y(), 0);
+        EXPECT_LT(h->pHahmo->geometry().bottom() + 1, h->pTausta->height() - HyvaLoppuIkkuna::NurmenKorkeus);
+        // The rest of the parade can be skipped: the link, or Esc.
+        ASSERT_TRUE(h->lSivuuta->isVisible());
+        EXPECT_EQ(h->lSivuuta->text(), QStringLiteral("Sivuuta ->"));
+        if (esc)
+            QTest::keyClick(h, Qt::Key_Escape);
+        else
+            QTest::mouseClick(h->lSivuuta, Qt::LeftButton);
+        EXPECT_FALSE(loput.hyvaLoppu().paraati().kaynnissa());
+        EXPECT_FALSE(h->pHahmo->isVisible());
+        EXPECT_TRUE(h->lNimi->text().isEmpty());
+        EXPECT_FALSE(h->lSivuuta->isVisible());
+        EXPECT_TRUE(h->isVisible()) << "the ending stays for its buttons";
+        p.kohtaukset.suljeKaikki();
+        poistaSuljetut();
+    }
+}
+
 TEST_F(Loppuikkunat, SuljePeliTallentaaAsetukset)
 {
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Todistus));

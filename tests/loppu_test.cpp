@@ -2,6 +2,7 @@
 // the high-score entry, the good ending's parade, and whole weeks of lessons played to their
 // end through the real lesson runner and clock.
 #include "core/Aika.h"
+#include "core/Asetukset.h"
 #include "core/Data.h"
 #include "core/Haut.h"
 #include "ending/Arvosanat.h"
@@ -543,6 +544,30 @@ TEST_F(ParaatiTesti, AskelJokaisellaAjastimenTikilla)
     EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
 }
 
+TEST_F(ParaatiTesti, SivuutusPaattaaParaatinHeti)
+{
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HyvaLoppu));
+    Paraati &pr = hyva.paraati();
+    t.aikataulu.etene(3000);
+    ASSERT_TRUE(pr.kaynnissa());
+    ASSERT_GE(pr.hahmo(), 0);
+    pr.sivuuta();
+    EXPECT_FALSE(pr.kaynnissa());
+    EXPECT_EQ(pr.vaiheNyt(), Paraati::Vaihe::Valmis);
+    EXPECT_EQ(pr.hahmo(), -1);
+    EXPECT_EQ(pr.nimi(), QString());
+    EXPECT_EQ(nimet.count(QString()), 1u) << "the strip was told to empty";
+    EXPECT_EQ(t.aikataulu.aktiivisia(), 0);
+    // Nothing moves afterwards; the tune and the ending stay.
+    const std::size_t paikkoja = paikat.size();
+    t.aikataulu.etene(10000);
+    EXPECT_EQ(paikat.size(), paikkoja);
+    EXPECT_TRUE(hyva.auki());
+    EXPECT_NE(t.midi.komennot.last(), QStringLiteral("close loppu"));
+    pr.sivuuta();
+    EXPECT_EQ(paikat.size(), paikkoja);
+}
+
 // --- A whole week through the lesson runner and the clock
 
 class Viikko : public ::testing::Test
@@ -671,6 +696,68 @@ TEST_F(Viikko, OikeillaVastauksillaHyvaLoppu)
     EXPECT_EQ(t.midi.komennot.last(), QStringLiteral("play musa"));
     EXPECT_TRUE(p.Paivitys);
     EXPECT_EQ(p.paiva, 1);
+}
+
+// Two weeks played one after the other, while another game on the same high-score file (another
+// window of the program) ends its year in between: every year's entry stays, in the list and
+// in the file, whichever game writes last, and leaving the program keeps them all.
+TEST_F(Viikko, KahdenViikonJaToisenPelinRivitSailyvat)
+{
+    const QString polku = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
+    // The other game read the same (empty) list when it started, as this one did.
+    TestiPeli t2;
+    Peli &toinen = *t2;
+    toinen.datakansio = p.datakansio;
+    LataaKarttaIkkuna(toinen);
+    Todistustilaisuus toisenTodistus{toinen};
+    for (int d = 1; d <= 5; ++d)
+        for (int s = 1; s <= 7; ++s)
+            toinen.arvosanat(d, s) = Arvosana{10, 8, 2, 0, 0};
+    VapautaTauot(toinen);
+
+    t.dialogit.syotteet.push_back(QStringLiteral("Eka"));
+    pelaaViikko(true);
+    ASSERT_FALSE(HasFatalFailure());
+    t.aikataulu.etene(Kesto);
+    ASSERT_TRUE(p.kohtaukset.auki(KohtausId::HyvaLoppu));
+    EXPECT_EQ(p.enkat.HaeNimi(1), QStringLiteral("Eka"));
+
+    // The other game's year ends now, its list read before "Eka" was written.
+    t2.dialogit.syotteet.push_back(QStringLiteral("Toinen"));
+    ASSERT_TRUE(toinen.kohtaukset.avaa(KohtausId::Todistus));
+    t2.aikataulu.etene(Kesto);
+    ASSERT_TRUE(toisenTodistus.todistus().lapi);
+
+    // "Uusi peli" from the good ending, and a second week.
+    kulku.uusiPeli(0);
+    kulku.nappainPainettu(32);
+    kulku.nappainVapautettu();
+    t.dialogit.syotteet.push_back(QStringLiteral("Toka"));
+    pelaaViikko(true);
+    ASSERT_FALSE(HasFatalFailure());
+    t.aikataulu.etene(Kesto);
+    ASSERT_TRUE(p.kohtaukset.auki(KohtausId::HyvaLoppu));
+
+    PeliEnkat levylla;
+    levylla.Luo(10, enkatAvain(p.asetukset), QString());
+    auto rivit = [&] {
+        levylla.Avaa(t.dialogit, polku, QString());
+        QStringList r;
+        for (int i = 1; i <= 10; ++i)
+            if (levylla.HaeArvo(i) > 0)
+                r << levylla.HaeNimi(i);
+        return r;
+    };
+    const QStringList kaikki({QStringLiteral("Eka"), QStringLiteral("Toka"), QStringLiteral("Toinen")});
+    EXPECT_EQ(rivit(), kaikki);
+    EXPECT_EQ(p.enkat.HaeNimi(3), QStringLiteral("Toinen"));
+    // Leaving the other game, and then this one, writes its list: nothing is lost either way.
+    Kulku toisenKulku{toinen};
+    toisenKulku.tallennaLopuksi();
+    kulku.tallennaLopuksi();
+    EXPECT_EQ(rivit(), kaikki);
+    for (const auto &d : t.dialogit.naytetyt)
+        EXPECT_FALSE(d.teksti.contains(QStringLiteral("muokattu"))) << "the file reads whole";
 }
 
 TEST_F(Viikko, VastaamattaHylattyVuosi)

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -401,6 +403,45 @@ TEST_F(Kahakka, IkkunanPaneeliCtrlJaKasvot)
     kehys->lyontinappi()->click();
     EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
     EXPECT_EQ(paikka(2), QPoint(400, 364));
+}
+
+TEST_F(Kahakka, SopimusnapinMolemmatTekstitMahtuvat)
+{
+    KarttaIkkuna kartta(p, nullptr);
+    OppilasKehys *kehys = LisaaOppilaspaneeli(p, kartta);
+    kartta.show();
+    oppilas(1, 400, 368);
+    QPushButton *sopimus = kehys->sopimusnappi();
+    // A caption fits when its text and the button's margins and frame do.
+    auto mahtuu = [](QPushButton *b) {
+        QString teksti = b->text();
+        teksti.remove(QLatin1Char('&'));
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const int reunat = 2
+                           * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b)
+                              + b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b));
+        return b->fontMetrics().horizontalAdvance(teksti) + reunat <= b->width();
+    };
+    for (int kaveri : {0, 1}) {
+        SCOPED_TRACE(kaveri);
+        p.lunttikaveri = kaveri;
+        p.oppilaspaneeli = {};
+        TarkistaHToiminto(p);
+        kartta.paivita();
+        ASSERT_FALSE(kehys->isHidden());
+        EXPECT_EQ(sopimus->text(),
+                  kaveri ? QStringLiteral("Pura &lunttisopimus") : QStringLiteral("Tee &lunttisopimus"));
+        EXPECT_TRUE(mahtuu(sopimus)) << "the caption is not cut";
+    }
+    // The row of buttons: after the face, one after another, inside the panel.
+    int vasen = kehys->kasvot()->geometry().right();
+    for (QPushButton *b : {kehys->lyontinappi(), kehys->kiristysnappi(), kehys->juttelunappi(), sopimus}) {
+        EXPECT_GT(b->x(), vasen) << qPrintable(b->text());
+        EXPECT_TRUE(mahtuu(b)) << qPrintable(b->text());
+        vasen = b->geometry().right();
+    }
+    EXPECT_LE(vasen, kehys->contentsRect().right());
 }
 
 // --- Extortion and the cheating contract

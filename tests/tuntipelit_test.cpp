@@ -893,6 +893,46 @@ TEST_F(TuntiTesti, PianoJaPiirrosTunnilleVaikkaKelloOnYliViidenKymmenenViiden)
     EXPECT_FLOAT_EQ(p.arvosanat(1, 5).pisteet, 0);
 }
 
+TEST_F(TuntiTesti, TuntiTuleeEteenJaOttaaNappaimetAktiviteetinJalkeen)
+{
+    // The activity's last box (the verdict, the mark) takes the activation from its window:
+    // the lesson is brought forward when the activity hands back, so the Down arrow reaches
+    // it without a click.
+    int esiin = 0;
+    oppitunti.naytaIkkuna = [&] { ++esiin; };
+    Koripallo kori{p, oppitunti};
+    Piano piano{p, oppitunti};
+    Piirtaminen piirto{p, oppitunti};
+
+    tunnille(2, 10, KohtausId::Koripallo);
+    t.aikataulu.etene(Koripallo::SiirtymaMs);
+    int ennen = esiin;
+    for (int i = 0; i < 10; ++i) {
+        kori.painettu(200, 120);
+        kori.vapautettu(200 + huti().dx, 120 + huti().dy);
+        for (int j = 0; j < 1000 && kori.heittaa(); ++j)
+            t.aikataulu.etene(Koripallo::AskelMs);
+    }
+    EXPECT_FALSE(kori.auki());
+    EXPECT_EQ(esiin, ennen + 1) << "basketball";
+    loppuun();
+
+    tunnille(3, 9, KohtausId::Piano);
+    piano.Esita();
+    for (int i = 0; i < Piano::Nuotteja; ++i)
+        piano.nappain(0);
+    ennen = esiin;
+    t.aikataulu.etene(Piano::Timer1Ms);
+    EXPECT_FALSE(piano.auki());
+    EXPECT_EQ(esiin, ennen + 1) << "piano";
+    loppuun();
+
+    tunnille(1, 11, KohtausId::Piirto);
+    ennen = esiin;
+    piirto.valmis();
+    EXPECT_EQ(esiin, ennen + 1) << "drawing";
+}
+
 TEST_F(TuntiTesti, AktiviteetinArvosanaOnTunninArvosanaTodistuksessa)
 {
     // Every question of the lessons answered wrong: by the questions each would be a 4.

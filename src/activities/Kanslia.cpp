@@ -224,6 +224,9 @@ void Kanslia::sanoSeuraava()
             break;
         if (!jatka_) {
             odottaa_ = true;
+            // Only the Down arrow moves a later visit on: the player is told so.
+            n_.nuoliVihje = tyyli_ == 0;
+            ilmoita();
             return;
         }
         // A latch set before the wait lets it pass at once.
@@ -245,12 +248,14 @@ void Kanslia::jatka()
         return;
     odottaa_ = false;
     jatka_ = false;
+    n_.nuoliVihje = false;
     if (rivi_ >= rivit_.size()) {
         tila_ = Tila::Ulos;
         puhe_->pysayta();
     } else {
         sanoSeuraava();
     }
+    ilmoita();
 }
 
 void Kanslia::puheTikki()

@@ -27,6 +27,7 @@ struct Kansliannakyma
     QString puheet;            // every line said, an empty line after each
     bool linkki = false;       // the skip link is there (the opening talk)
     bool linkkiTeksti = false; // its caption is "Sivuuta ->" (blinking), else empty
+    bool nuoliVihje = false;   // a later visit waits for the Down arrow: the hint says so
 };
 
 class Kanslia

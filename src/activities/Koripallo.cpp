@@ -292,10 +292,12 @@ void Koripallo::suljeItse()
     heittaa_ = false;
     tila_ = Tila::Kiinni;
     // The lesson's script goes on with its next line; then the window goes, and the keys go
-    // to the scene below (or the map).
+    // to the scene below (or the map). The test's verdict box has taken the activation from
+    // the court, so the lesson is brought forward here rather than left waiting for a click.
     p.kohtaukset.suljettu(KohtausId::Koripallo);
     if (suljeIkkuna)
         suljeIkkuna();
+    p.kohtaukset.etualalle();
 }
 
 void Koripallo::sulje()

@@ -253,10 +253,12 @@ void Piano::timer1()
         return;
     if (tila_ == 3) {
         lopeta();
-        // The lesson's script goes on with its next line; then the window goes.
+        // The lesson's script goes on with its next line; then the window goes, and the
+        // lesson comes forward with the keys.
         p.kohtaukset.suljettu(KohtausId::Piano);
         if (suljeIkkuna)
             suljeIkkuna();
+        p.kohtaukset.etualalle();
     }
 }
 

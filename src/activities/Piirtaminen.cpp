@@ -181,10 +181,12 @@ void Piirtaminen::valmis()
     if (!auki_)
         return;
     auki_ = false;
-    // The lesson's script goes on with its next line; then the window goes.
+    // The lesson's script goes on with its next line; then the window goes, and the lesson
+    // comes forward with the keys (the mark's box took the activation).
     p.kohtaukset.suljettu(KohtausId::Piirto);
     if (suljeIkkuna)
         suljeIkkuna();
+    p.kohtaukset.etualalle();
 }
 
 void Piirtaminen::sulje()

@@ -110,6 +110,7 @@ bool Tietokone::avaa(int tapa)
     matopisteet_ = 0;
     pituus_ = 0;
     kasvu_ = 0;
+    lahto_ = 0;
     tyhjenna(Musta);
     if (tapa_ == 0) {
         muistilappu_ = true;
@@ -152,6 +153,10 @@ void Tietokone::askel()
             jatka(jatko_);
         break;
     case Toimi::Pelaa:
+        // The start: the snake stands until an arrow key or the wait is over ("Pois" ends
+        // the game at once all the same).
+        if (lahto_ > 0 && !lopeta_ && --lahto_ > 0)
+            break;
         matoAskel();
         break;
     default:
@@ -257,8 +262,13 @@ void Tietokone::kirjoita(QChar merkki)
             odota(VaarinAskelia, Jatko::Kirjaudu);
         }
         kirjoitettu_.clear();
+    } else if (merkki == QLatin1Char('\b')) {
+        // Backspace takes back the last character, and its star.
+        if (!kirjoitettu_.isEmpty()) {
+            kirjoitettu_.chop(1);
+            naytto_.rivit.last().chop(1);
+        }
     } else {
-        // Backspace is a character like any other: a mistyped password stays mistyped.
         kirjoitettu_ += merkki;
         naytto_.rivit.last() += QLatin1Char('*');
     }
@@ -328,14 +338,20 @@ void Tietokone::alusta()
     for (int i = 1; i <= 5; ++i)
         solut_[std::size_t(i)] = QPoint(16, 10 + i);
     suunta_ = 2;
+    kaantynyt_ = false;
     matopisteet_ = 0;
     toimi_ = Toimi::Pelaa;
+    // The snake first, so that the food does not land on it.
+    ruoka_ = QPoint(-1, -1);
+    piirra();
     if (!sijoitaRuoka()) {
         peliOhi();
         return;
     }
-    // The first step follows at once: the snake is first seen one cell up.
-    matoAskel();
+    // A fair start: the snake stands where it begins until the player's first arrow key, or
+    // for three seconds, rather than running into the wall before he has found the keys.
+    kirjoitaKohtaan(6, 18, QStringLiteral("Paina nuolinäppäintä"));
+    lahto_ = LahtoAskelia;
 }
 
 bool Tietokone::sijoitaRuoka()
@@ -366,6 +382,8 @@ void Tietokone::matoAskel()
         valmis();
         return;
     }
+    lahto_ = 0;
+    naytto_.tekstit.clear();
     // A meal makes the snake longer one cell a step: the tail stays where it was.
     if (kasvu_ > 0 && pituus_ < EnintaanSoluja) {
         ++pituus_;
@@ -404,13 +422,17 @@ void Tietokone::piirra()
         if (c.x() >= 0 && c.x() < Naytto::Leveys && c.y() >= 0 && c.y() < Naytto::Korkeus)
             naytto_.solut[std::size_t(c.y() * Naytto::Leveys + c.x())] = Naytto::Mato;
     }
-    naytto_.solut[std::size_t(ruoka_.y() * Naytto::Leveys + ruoka_.x())] = Naytto::Ruoka;
+    if (ruoka_.x() >= 0 && ruoka_.x() < Naytto::Leveys && ruoka_.y() >= 0 && ruoka_.y() < Naytto::Korkeus)
+        naytto_.solut[std::size_t(ruoka_.y() * Naytto::Leveys + ruoka_.x())] = Naytto::Ruoka;
 }
 
 void Tietokone::nuoli(int suunta)
 {
     if (vaihe_ != 2 || kaantynyt_ || suunta < 1 || suunta > 4)
         return;
+    // The first arrow sets the standing snake off at the next step.
+    if (lahto_ > 0)
+        lahto_ = 1;
     // Only the first arrow of a step counts, a refused one too.
     kaantynyt_ = true;
     const bool takaisin = (suunta == 1 && suunta_ == 3) || (suunta == 3 && suunta_ == 1)
@@ -448,6 +470,7 @@ void Tietokone::asetaMato(const QList<QPoint> &solut, int suunta, QPoint ruoka)
     for (int i = 0; i < pituus_; ++i)
         solut_[std::size_t(i + 1)] = solut[i];
     kasvu_ = 0;
+    lahto_ = 0;
     suunta_ = suunta;
     ruoka_ = ruoka;
     kaantynyt_ = false;

@@ -58,6 +58,7 @@ public:
     static constexpr int LoppuAskelia = 20;    // "Game Over!", 2 s
     static constexpr int OikeinAskelia = 20;   // "Salasana oikein!", 2 s
     static constexpr int VaarinAskelia = 10;   // "Salasana väärin!", 1 s
+    static constexpr int LahtoAskelia = 30;    // the snake waits for an arrow, at most 3 s
     static constexpr int EnintaanSoluja = 640; // the list's cells 1..640
     static constexpr QRgb Tekstivari = 0xffc0c0c0;
     static constexpr QRgb Ruokavari = 0xff7fff7f;
@@ -77,7 +78,8 @@ public:
 
     // 0 the library, 1 the computing lesson.
     bool avaa(int tapa);
-    // A character typed on the keyboard; '\r' is Enter, '\b' Backspace.
+    // A character typed on the keyboard; '\r' is Enter, '\b' Backspace (which erases the
+    // last character typed).
     void kirjoita(QChar merkki);
     // An arrow key: 1 left, 2 up, 3 right, 4 down.
     void nuoli(int suunta);
@@ -95,6 +97,8 @@ public:
     int tapa() const { return tapa_; }
     int vaihe() const { return vaihe_; }
     bool pelaa() const { return toimi_ == Toimi::Pelaa; }
+    // A new game's snake stands at its start until the first arrow key (or LahtoAskelia).
+    bool lahdossa() const { return toimi_ == Toimi::Pelaa && lahto_ > 0; }
     bool pelinLoppu() const { return toimi_ == Toimi::Odottaa && jatko_ == Jatko::PeliOhi; }
     const QString &kirjoitettu() const { return kirjoitettu_; }
     bool lopeta() const { return lopeta_; }
@@ -156,6 +160,7 @@ private:
     std::vector<QPoint> solut_ = std::vector<QPoint>(EnintaanSoluja + 1);
     int pituus_ = 0;
     int kasvu_ = 0; // cells still to grow: the tail stays put for that many steps
+    int lahto_ = 0; // steps the snake still stands at its start
     int suunta_ = 2;
     int matopisteet_ = 0;
     QPoint ruoka_;

@@ -90,6 +90,9 @@ void Kohtaukset::sulje(const QString &id)
 
 void Kohtaukset::suljeKaikki()
 {
+    // Everything goes at once: nothing resumes under what closes (a lesson after its activity,
+    // the ceremony's own end after its ending), for nothing of it is left to resume.
+    kunSuljettu_.clear();
     while (!avoimet_.isEmpty())
         sulje(avoimet_.last());
 }

@@ -61,7 +61,8 @@ public:
     bool avaa(const QString &id, int arg = 0, std::function<void()> kunSuljettu = {});
     // The scene tells that it has closed (its own end, or after sulje()).
     void suljettu(const QString &id);
-    // Closes one open scene, or all of them, top first.
+    // Closes one open scene, or all of them, top first; closing all runs none of their
+    // `kunSuljettu`.
     void sulje(const QString &id);
     void suljeKaikki();
 

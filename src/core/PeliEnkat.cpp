@@ -3,9 +3,10 @@
 #include "core/Palvelut.h"
 #include "core/Taulu.h"
 
+#include "core/Levy.h"
 #include <QFile>
 #include <QSaveFile>
-#include "core/Levy.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -58,7 +59,16 @@ void PeliEnkat::Avaa(Dialogit &dialogit, const QString &tiedosto, const QString 
         throw AjoVirhe(Virhenro::EiTiedostoa, "Tiedostoa ei voi avata: " + tiedosto.toStdString());
     const QByteArray d = f.readAll();
     f.close();
+    if (!lueRivit(d)) {
+        dialogit.viesti(muokkaus.isEmpty() ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.")
+                                           : muokkaus,
+                        QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        Nollaa(QStringLiteral("(nimetön)"), 0);
+    }
+}
 
+bool PeliEnkat::lueRivit(const QByteArray &d)
+{
     qsizetype k = 0;
     auto tavu = [&]() -> std::uint8_t { return k < d.size() ? std::uint8_t(d[k++]) : (++k, 0); };
     auto u16 = [&]() { std::uint16_t a = tavu(); return std::uint16_t(a | (tavu() << 8)); };
@@ -79,11 +89,39 @@ void PeliEnkat::Avaa(Dialogit &dialogit, const QString &tiedosto, const QString 
         std::memcpy(&e.arvo, &v, sizeof v);
     }
     const short tallennettu = short(u16());
-    if (tallennettu != Tarkiste()) {
-        dialogit.viesti(muokkaus.isEmpty() ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.") : muokkaus,
-                        QStringLiteral("Tolvakko"), Kuvake::Varoitus);
-        Nollaa(QStringLiteral("(nimetön)"), 0);
-    }
+    return tallennettu == Tarkiste();
+}
+
+void PeliEnkat::YhdistaTiedosto(const QString &tiedosto)
+{
+    QFile f(tiedosto);
+    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray d = f.readAll();
+    f.close();
+    PeliEnkat levylla = *this;
+    // An empty or damaged file has nothing to keep.
+    if (!d.isEmpty() && levylla.lueRivit(d))
+        Yhdista(levylla);
+}
+
+void PeliEnkat::TallennaYhdistaen(const QString &tiedosto)
+{
+    YhdistaTiedosto(tiedosto);
+    Tallenna(tiedosto);
+}
+
+void PeliEnkat::Yhdista(const PeliEnkat &muut)
+{
+    auto maara = [](const std::vector<Ennatys> &rivit, const Ennatys &e) {
+        return std::count_if(rivit.begin(), rivit.end(),
+                             [&](const Ennatys &r) { return r.nimi == e.nimi && r.arvo == e.arvo; });
+    };
+    // Each row of the other list that this one lacks goes in at its place (a row twice there
+    // and once here goes in once more).
+    for (const Ennatys &e : muut.ennatykset_)
+        if (maara(muut.ennatykset_, e) > maara(ennatykset_, e))
+            Lisaa(e.nimi, e.arvo);
 }
 
 void PeliEnkat::Tallenna(const QString &tiedosto) const

@@ -84,6 +84,20 @@ void Paraati::lopeta()
         vaihe_ = Vaihe::Ei;
 }
 
+void Paraati::sivuuta()
+{
+    if (!kaynnissa())
+        return;
+    ajastin_->pysayta();
+    odottaaTikkia_ = false;
+    hahmo_ = -1;
+    nimi_.clear();
+    vasen_ = KaistanLeveys;
+    vaihe_ = Vaihe::Valmis;
+    if (muuttui)
+        muuttui();
+}
+
 void Paraati::odotaTikki()
 {
     odotettuTikki_ = tikki();

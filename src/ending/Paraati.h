@@ -49,6 +49,8 @@ public:
     // From the first figure; the figures are read from the game state now.
     void aloita();
     void lopeta();
+    // The player skips the rest: the strip empties and the parade is over.
+    void sivuuta();
 
     Vaihe vaiheNyt() const { return vaihe_; }
     bool kaynnissa() const { return vaihe_ != Vaihe::Ei && vaihe_ != Vaihe::Valmis; }

@@ -112,7 +112,10 @@ void Todistustilaisuus::lukuaikaOhi()
 void Todistustilaisuus::ratkaise()
 {
     Proseduuri pr(p, "Private Sub Timer1_Timer()");
+    const QString enkat = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
     if (todistus_.lapi) {
+        // The list as it stands now, with what other games have written since it was read.
+        p.enkat.YhdistaTiedosto(enkat);
         if (PaaseeListalle(p.enkat, todistus_.keskiarvo)) {
             const QString nimi = p.dialogit.syote(QStringLiteral("Onneksi olkoon, pääsit listalle! \r\n\r\n"
                                                                  "Kirjoita nimesi:"),
@@ -121,8 +124,7 @@ void Todistustilaisuus::ratkaise()
             if (vaihe_ != Vaihe::Lopussa)
                 return;
             vaihe(p, 3, [&] { p.enkat.Lisaa(ListanNimi(nimi), double(todistus_.keskiarvo)); });
-            vaihe(p, 4,
-                  [&] { p.enkat.Tallenna(QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"))); });
+            vaihe(p, 4, [&] { p.enkat.TallennaYhdistaen(enkat); });
         }
     }
     if (muuttui)

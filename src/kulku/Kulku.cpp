@@ -654,7 +654,8 @@ void Kulku::tallennaLopuksi()
     // A list that cannot be written is told plainly, as a game that cannot be saved is.
     const QString enkat = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
     try {
-        p.enkat.Tallenna(enkat);
+        // Whatever another game wrote there meanwhile stays.
+        p.enkat.TallennaYhdistaen(enkat);
     } catch (const AjoVirhe &) {
         p.dialogit.viesti(QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon\n")
                               + QDir::toNativeSeparators(enkat)

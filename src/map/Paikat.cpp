@@ -8,11 +8,13 @@
 #include "map/Piirto.h"
 
 namespace {
-// " Huoneessa on 3 oppilas(ta)."
-QString maaraOsa(Peli &p, const QString &nimi, const QString &loppu)
+// " Huoneessa on 3 oppilasta.", " Huoneessa on 1 oppilas.": the same words at every room,
+// the noun agreeing with the number (the partitive after every number but one).
+QString maaraOsa(Peli &p, const QString &nimi)
 {
-    return QStringLiteral(" Huoneessa on ")
-           + QString::number(HahmojaHuoneessa(p, AnnaHuoneenIndeksi(p, nimi))) + loppu;
+    const int n = HahmojaHuoneessa(p, AnnaHuoneenIndeksi(p, nimi));
+    return QStringLiteral(" Huoneessa on ") + QString::number(n)
+           + (n == 1 ? QStringLiteral(" oppilas.") : QStringLiteral(" oppilasta."));
 }
 
 QString opettajanRivi(Peli &p, const QString &nimi)
@@ -76,7 +78,6 @@ void NaytaPaikka(Peli &p, const QString &nimi)
     pp.kerros = p.kerros;
     pp.kaytossa = true;
     vaihe(p, 3, [&] {
-        const QString lkm = QStringLiteral(" oppilas(ta).");
         if (nimi == QLatin1String("Kola-automaatti")) {
             pp.teksti = QStringLiteral("Automaatista voit ostaa virvoittavan juoman hintaan 1 ")
                         + p.euromerkki + QLatin1Char('.');
@@ -86,28 +87,28 @@ void NaytaPaikka(Peli &p, const QString &nimi)
             pp.nappi = p.kerros == 1 ? QStringLiteral("&Mene 2. kerrokseen")
                                      : QStringLiteral("&Mene 1. kerrokseen");
         } else if (const int n = luokanNumero(nimi, 1)) {
-            pp.teksti = opettajanRivi(p, nimi) + maaraOsa(p, nimi, QStringLiteral(" oppilasta."));
+            pp.teksti = opettajanRivi(p, nimi) + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
             // Floor 1's doors open only for the lesson about to start there.
             pp.kaytossa = viidenMinuutinPaasta(p) == n;
         } else if (luokanNumero(nimi, 2)) {
-            pp.teksti = opettajanRivi(p, nimi) + maaraOsa(p, nimi, lkm);
+            pp.teksti = opettajanRivi(p, nimi) + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
         } else if (nimi == QLatin1String("Kirjasto")) {
-            pp.teksti = QStringLiteral("Voit saada sivistystä täältä.") + maaraOsa(p, nimi, lkm);
+            pp.teksti = QStringLiteral("Voit saada sivistystä täältä.") + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
         } else if (nimi == QLatin1String("Ruokala")) {
-            pp.teksti = QStringLiteral("Ihanat kouluruoat odottavat...") + maaraOsa(p, nimi, lkm);
+            pp.teksti = QStringLiteral("Ihanat kouluruoat odottavat...") + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
         } else if (nimi == QLatin1String("Opettajainhuone (1)")
                    || nimi == QLatin1String("Opettajainhuone (2)")) {
-            pp.teksti = QStringLiteral("Älä vieraile liian usein.") + maaraOsa(p, nimi, lkm);
+            pp.teksti = QStringLiteral("Älä vieraile liian usein.") + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
         } else if (nimi == QLatin1String("Rehtorin kanslia")) {
-            pp.teksti = QStringLiteral("Harkitse kahdesti ennen kuin menet.") + maaraOsa(p, nimi, lkm);
+            pp.teksti = QStringLiteral("Harkitse kahdesti ennen kuin menet.") + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene sisään");
         } else if (nimi == QStringLiteral("Urheilukenttä")) {
-            pp.teksti = QStringLiteral("Juoksurata kutsuu...") + maaraOsa(p, nimi, lkm);
+            pp.teksti = QStringLiteral("Juoksurata kutsuu...") + maaraOsa(p, nimi);
             pp.nappi = QStringLiteral("&Mene kentälle");
         } else if (nimi == QLatin1String("Koulun portti")) {
             pp.teksti = QStringLiteral("Tie vapauteen...");

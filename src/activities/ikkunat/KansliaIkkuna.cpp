@@ -56,6 +56,23 @@ KansliaIkkuna::KansliaIkkuna(Peli &p, Kanslia &kanslia, QWidget *parent)
     lSivuuta->setCursor(kasiKursori());
     lSivuuta->installEventFilter(this);
 
+    // Where the link would be: a later visit tells that the Down arrow (or a click here)
+    // goes on.
+    lJatka = new QLabel(QStringLiteral("Jatka painamalla ↓"), this);
+    lJatka->setObjectName(QStringLiteral("lJatka"));
+    QFont vihje = font();
+    vihje.setBold(true);
+    lJatka->setFont(vihje);
+    lJatka->setStyleSheet(
+        QStringLiteral("color: #ffffff; background: rgba(40, 36, 32, 170); border-radius: 3px;"
+                       " padding: 0px 4px;"));
+    lJatka->setAlignment(Qt::AlignCenter);
+    lJatka->adjustSize();
+    lJatka->move(Leveys - 6 - lJatka->width(), PoytaKorkeus + 3);
+    lJatka->setCursor(kasiKursori());
+    lJatka->installEventFilter(this);
+    lJatka->hide();
+
     pPuheetT = new QWidget(this);
     pPuheetT->setObjectName(QStringLiteral("pPuheetT"));
     pPuheetT->setGeometry(PuheX, PuheY, PuheLeveys, PuheKorkeus);
@@ -110,6 +127,7 @@ void KansliaIkkuna::paivita()
     const Kansliannakyma &n = kanslia_.nakyma();
     lSivuuta->setVisible(n.linkki);
     lSivuuta->setText(n.linkkiTeksti ? QStringLiteral("Sivuuta ->") : QString());
+    lJatka->setVisible(n.nuoliVihje);
     piirraLattia();
     update(0, PoytaKorkeus, Leveys, LattiaKorkeus);
 }
@@ -174,6 +192,10 @@ bool KansliaIkkuna::eventFilter(QObject *o, QEvent *e)
 {
     if (o == lSivuuta && e->type() == QEvent::MouseButtonPress) {
         kanslia_.sivuuta();
+        return true;
+    }
+    if (o == lJatka && e->type() == QEvent::MouseButtonPress) {
+        kanslia_.jatka();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -38,6 +38,7 @@ public:
     void alusta();
 
     QLabel *lSivuuta = nullptr;
+    QLabel *lJatka = nullptr; // the hint while a later visit waits for the Down arrow
     QWidget *pPuheetT = nullptr;
     QLabel *lPuheetT = nullptr;
 

@@ -194,6 +194,17 @@ void RuokailuIkkuna::paintEvent(QPaintEvent *)
 
 void RuokailuIkkuna::keyPressEvent(QKeyEvent *e)
 {
+    // A letter of the strip typed on the keyboard picks it as a click on it would.
+    const QString teksti = e->text().toLower();
+    const bool muokattu = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (teksti.size() == 1 && !muokattu) {
+        const qsizetype i = Ruokailu::kirjaimet().indexOf(teksti[0]);
+        if (i >= 0) {
+            if (!e->isAutoRepeat())
+                ruokailu_.valitse(int(i) + 1);
+            return;
+        }
+    }
     if (NappaimistoK(e->key(), this))
         return;
     QWidget::keyPressEvent(e);

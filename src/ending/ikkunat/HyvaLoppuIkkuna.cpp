@@ -30,9 +30,10 @@ protected:
         taivas.setColorAt(0, QColor(120, 186, 236));
         taivas.setColorAt(1, QColor(214, 236, 250));
         g.fillRect(rect(), taivas);
-        g.fillRect(0, height() - 7, width(), 7, QColor(104, 176, 72));
+        const int nurmi = HyvaLoppuIkkuna::NurmenKorkeus;
+        g.fillRect(0, height() - nurmi, width(), nurmi, QColor(104, 176, 72));
         g.setPen(QColor(78, 146, 52));
-        g.drawLine(0, height() - 7, width(), height() - 7);
+        g.drawLine(0, height() - nurmi, width(), height() - nurmi);
         g.setPen(QColor(90, 90, 90));
         g.setBrush(Qt::NoBrush);
         g.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -83,9 +84,13 @@ HyvaLoppuIkkuna::HyvaLoppuIkkuna(Peli &p, HyvaLoppuKohtaus &kohtaus, Ikkunoija &
     pTausta = new Kaista(this);
     pTausta->setObjectName(QStringLiteral("pTausta"));
     pTausta->setGeometry((leveys - twipeista(5715)) / 2, 240, twipeista(5715), twipeista(615));
+    // Each figure's picture is a portrait in a thin frame, wholly above the lawn: a bust
+    // standing on the grass line looked sunk into it.
     pHahmo = new QLabel(pTausta);
     pHahmo->setObjectName(QStringLiteral("pHahmo"));
-    pHahmo->setGeometry(pTausta->width(), (pTausta->height() - 32) / 2 - 2, 32, 32);
+    pHahmo->setStyleSheet(QStringLiteral("background: #fbfbf4; border: %1px solid #5a5a5a;").arg(Kehys));
+    const int koko = 32 + 2 * Kehys;
+    pHahmo->setGeometry(pTausta->width(), (pTausta->height() - NurmenKorkeus - koko) / 2, koko, koko);
 
     // The name box, 1755 x 255 twips, centred.
     auto *pNimi = new QFrame(this);
@@ -97,6 +102,18 @@ HyvaLoppuIkkuna::HyvaLoppuIkkuna(Peli &p, HyvaLoppuKohtaus &kohtaus, Ikkunoija &
     lNimi->setFont(lihava);
     lNimi->setAlignment(Qt::AlignCenter);
     lNimi->setGeometry(pNimi->rect().adjusted(1, 1, -1, -1));
+
+    // The parade takes well over a minute: a click here (or Esc) skips the rest.
+    lSivuuta = new QLabel(QStringLiteral("Sivuuta ->"), this);
+    lSivuuta->setObjectName(QStringLiteral("lSivuuta"));
+    QFont linkki = lihava;
+    linkki.setUnderline(true);
+    lSivuuta->setFont(linkki);
+    lSivuuta->setStyleSheet(QStringLiteral("color: #d00000;"));
+    lSivuuta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lSivuuta->setGeometry(leveys - 8 - 100, pNimi->y(), 100, pNimi->height());
+    lSivuuta->setCursor(kasiKursori());
+    lSivuuta->installEventFilter(this);
 
     Command2 = new QPushButton(QStringLiteral("Parhaat arvosanat"), this);
     Command3 = new QPushButton(QStringLiteral("Uusi peli"), this);
@@ -123,8 +140,23 @@ void HyvaLoppuIkkuna::paivita()
         pHahmo->setPixmap(kuvake_ ? kuvake(kuvake_) : QPixmap());
     }
     pHahmo->setVisible(paraati.hahmo() >= 0);
-    pHahmo->move(int(std::lround(paraati.vasen() / 15)), pHahmo->y());
+    pHahmo->move(int(std::lround(paraati.vasen() / 15)) - Kehys, pHahmo->y());
     lNimi->setText(paraati.nimi());
+    lSivuuta->setVisible(paraati.kaynnissa());
+}
+
+void HyvaLoppuIkkuna::reject()
+{
+    k_.paraati().sivuuta();
+}
+
+bool HyvaLoppuIkkuna::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lSivuuta && e->type() == QEvent::MouseButtonPress) {
+        k_.paraati().sivuuta();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void HyvaLoppuIkkuna::naytaParhaat()

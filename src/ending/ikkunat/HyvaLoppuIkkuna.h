@@ -27,7 +27,12 @@ public:
     void suljePeli();
     // Closed by the rules.
     void sulje();
-    void reject() override {}
+    // Esc skips the parade (the window itself stays: only its buttons end it).
+    void reject() override;
+
+    // The lawn at the bottom of the strip, and the frame round each figure's picture.
+    static constexpr int NurmenKorkeus = 4;
+    static constexpr int Kehys = 1;
 
     QLabel *Image3 = nullptr;
     QLabel *lTeksti = nullptr;
@@ -35,12 +40,14 @@ public:
     QWidget *pTausta = nullptr; // the parade strip
     QLabel *pHahmo = nullptr;   // the figure in it
     QLabel *lNimi = nullptr;
+    QLabel *lSivuuta = nullptr;      // "Sivuuta ->" while the parade runs
     QPushButton *Command2 = nullptr; // "Parhaat arvosanat"
     QPushButton *Command3 = nullptr; // "Uusi peli"
     QPushButton *Command1 = nullptr; // "Sulje peli"
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     Peli &p_;

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,21 @@ OppilasKehys::OppilasKehys(Peli &peli, QWidget *parent)
     clsopimus = nappi(QStringLiteral("Tee &lunttisopimus"), 4440, 100, this);
     clsopimus->setObjectName(QStringLiteral("clsopimus"));
     clsopimus->setEnabled(false);
+    // The contract button also reads "Pura &lunttisopimus": it is made wide enough for that
+    // with the style's margins, the row keeping its right end and moving left by what the
+    // button grows.
+    QStyleOptionButton o;
+    o.initFrom(clsopimus);
+    const int reunat = 2
+                       * (clsopimus->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, clsopimus)
+                          + clsopimus->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, clsopimus));
+    const int tarve
+        = clsopimus->fontMetrics().horizontalAdvance(QStringLiteral("Pura lunttisopimus")) + reunat;
+    const int lisa = std::max(0, tarve - clsopimus->width());
+    for (QPushButton *b : {Command2, cKirista, Command1})
+        b->move(b->x() - lisa, b->y());
+    clsopimus->setGeometry(clsopimus->x() - lisa, clsopimus->y(), clsopimus->width() + lisa,
+                           clsopimus->height());
 
     // Every button acts on whoever is next to the player at the click, and on nobody when
     // nobody is. The hit button acts as the Ctrl key then.
