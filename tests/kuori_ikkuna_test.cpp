@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -441,6 +442,53 @@ TEST_F(Kuori, KohtauksenIkkunaaEiVoiPienentaaEikaHautaa)
     QTest::mouseClick(kartta, Qt::LeftButton, {}, QPoint(20, 20));
     QCoreApplication::processEvents();
     EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
+}
+
+// Escape from a menu of the bar gives the keys back to the game: the next Down goes on with the
+// lesson instead of opening the menu again.
+TEST_F(Kuori, EscValikostaPalauttaaNappaimetPeliin)
+{
+    paa.muutaMenut(true);
+    class Tunti : public QWidget
+    {
+    public:
+        int alas = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent *e) override
+        {
+            if (e->key() == Qt::Key_Down)
+                ++alas;
+            else
+                NappaimistoK(e->key(), this);
+        }
+    };
+    auto *tunti = new Tunti;
+    tunti->setFocusPolicy(Qt::StrongFocus);
+    tunti->setFixedSize(200, 100);
+    asetaTagi(tunti, QStringLiteral("nounload"));
+    paa.lisaaIkkuna(tunti)->show();
+    paa.naytaIkkuna(tunti);
+    ASSERT_TRUE(tunti->hasFocus());
+
+    QMenuBar *palkki = paa.menuBar();
+    QMenu *peli = paa.valikko(QStringLiteral("mnuPeli"));
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        QTest::mouseClick(palkki, Qt::LeftButton, {}, palkki->actionGeometry(peli->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peli->isVisible(); }));
+        QTest::keyClick(peli, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(peli->isVisible());
+        EXPECT_EQ(palkki->activeAction(), nullptr) << "the bar is left";
+        // The key goes where the main window's focus is.
+        QWidget *fokus = paa.focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(peli->isVisible()) << "Down does not open the menu again";
+        EXPECT_EQ(tunti->alas, kerta + 1) << "it goes to the lesson";
+    }
 }
 
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)

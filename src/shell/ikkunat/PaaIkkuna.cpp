@@ -26,18 +26,19 @@
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <utility>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTextBrowser>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -243,6 +244,8 @@ QMenu *PaaIkkuna::lisaaValikko(QMenu *isa, const QString &nimi, const QString &t
     QMenu *m = isa ? isa->addMenu(teksti) : menuBar()->addMenu(teksti);
     m->setObjectName(nimi);
     m->menuAction()->setObjectName(nimi);
+    if (!isa)
+        m->installEventFilter(this);
     return m;
 }
 
@@ -912,6 +915,28 @@ void PaaIkkuna::eteenNapautettu()
 
 bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
 {
+    // Escape closes a menu of the bar and gives the keys back to the window they came from:
+    // left selected, the bar would take the next arrow key (Down in a lesson opened the menu
+    // again instead of going on with the lesson).
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+        if (auto *m = qobject_cast<QMenu *>(o); m && m->parentWidget() == menuBar())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QMenuBar *palkki = menuBar();
+                    // Left open by another key, or left already: nothing to do.
+                    if (palkki->activeAction() == nullptr || QApplication::activePopupWidget())
+                        return;
+                    // The bar's own Escape leaves it (and gives back the focus, if it took it).
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(palkki, &esc);
+                    // It did not know where the keys were: the window in front gets them.
+                    if (focusWidget() == palkki)
+                        if (QMdiSubWindow *edessa = alue_->activeSubWindow(); edessa && edessa->widget())
+                            edessa->widget()->setFocus(Qt::MenuBarFocusReason);
+                },
+                Qt::QueuedConnection);
+    }
     // The start menu and the loading strip stay in the middle while the window settles.
     if (o == alue_ && e->type() == QEvent::Resize) {
         if (alkuvalikko_)
