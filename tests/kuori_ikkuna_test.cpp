@@ -491,6 +491,54 @@ TEST_F(Kuori, EscValikostaPalauttaaNappaimetPeliin)
     }
 }
 
+// F5 saves while the game can be saved; when it cannot (in a room, under the day's programme)
+// it says so, instead of doing nothing without a word.
+TEST_F(Kuori, TallennusJokaEiKayKerrotaan)
+{
+    int tallennuksia = 0;
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] { ++tallennuksia; });
+    auto f5 = [&] {
+        t.dialogit.naytetyt.clear();
+        QTest::keyClick(&paa, Qt::Key_F5);
+    };
+    // No game yet: nothing at all.
+    f5();
+    EXPECT_EQ(tallennuksia, 0);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    VapautaTauot(p);
+    paa.muutaMenut(true);
+    p.tilarivi.tallennusKaytossa = true;
+    paa.paivitaTilarivi();
+    f5();
+    EXPECT_EQ(tallennuksia, 1) << "out on the map";
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // In a lesson.
+    p.tilarivi.tallennusKaytossa = false;
+    paa.paivitaTilarivi();
+    f5();
+    EXPECT_EQ(tallennuksia, 1);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Peliä ei voi tallentaa nyt.")));
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.contains(QStringLiteral("vain koulun käytävillä")));
+
+    // The next morning's programme over the map: the commands are off until the space key.
+    p.tilarivi.tallennusKaytossa = true;
+    paa.paivitaTilarivi();
+    p.paivatieto = true;
+    paa.muutaMenut(false);
+    f5();
+    EXPECT_EQ(tallennuksia, 1);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.contains(QStringLiteral("Paina välilyöntiä")));
+    p.paivatieto = false;
+    paa.muutaMenut(true);
+    f5();
+    EXPECT_EQ(tallennuksia, 2);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+}
+
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
 {
     // The map is made when it is first needed (here by "Uusi"), once.

@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -191,6 +192,9 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
     teeValikot();
+    tallennusEiKay_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    tallennusEiKay_->setEnabled(false);
+    connect(tallennusEiKay_, &QShortcut::activated, this, &PaaIkkuna::kerroMiksiEiTallenneta);
     // Until the first clock tick: the icons grey, money and friendship "-".
     paivitaTilarivi();
 
@@ -705,6 +709,7 @@ void PaaIkkuna::kytke(const QString &nimi, std::function<void()> f)
         a->setEnabled(true);
     else
         a->setEnabled(p_.tilarivi.tallennusKaytossa);
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::teeHahmoValikko()
@@ -791,6 +796,31 @@ void PaaIkkuna::muutaMenut(bool kaytossa)
     // A game set up afresh runs: the pause command offers to pause again.
     if (kaytossa && p_.Paivitys)
         toiminto(QStringLiteral("mnuPysayta"))->setText(QStringLiteral("&Pysäytä"));
+    paivitaTallennusNappain();
+}
+
+void PaaIkkuna::paivitaTallennusNappain()
+{
+    if (!tallennusEiKay_)
+        return;
+    // Exactly one of the two has F5: the command while it can run, this otherwise.
+    const bool voi = toiminto(QStringLiteral("mnuTallenna"))->isEnabled()
+                     && valikko(QStringLiteral("mnuPeli"))->isEnabled();
+    const bool peli = kytketyt_.contains(QStringLiteral("mnuTallenna")) && !p_.tauot.pitaa(Taukosyy::EiPelia)
+                      && !p_.tauot.pitaa(Taukosyy::Loppu);
+    tallennusEiKay_->setEnabled(!voi && peli);
+}
+
+void PaaIkkuna::kerroMiksiEiTallenneta()
+{
+    // A save asked for when none can be made is told, not left without a word.
+    const QString miksi
+        = p_.paivatieto ? QStringLiteral("Päivän ohjelma on vielä esillä. Paina välilyöntiä, niin päivä "
+                                         "alkaa ja pelin voi tallentaa.")
+                        : QStringLiteral("Peliä voi tallentaa vain koulun käytävillä, ei tunnilla "
+                                         "eikä muualla sisällä.");
+    p_.dialogit.viesti(QStringLiteral("Peliä ei voi tallentaa nyt.\n\n") + miksi, QStringLiteral("Tolvakko"),
+                       Kuvake::Tieto);
 }
 
 void PaaIkkuna::pysaytaTaiJatka()
@@ -815,6 +845,7 @@ void PaaIkkuna::naytaPysaytys(bool pysaytetty)
             m->setEnabled(true);
         }
     }
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::paivitaValintamerkit()
@@ -904,6 +935,7 @@ void PaaIkkuna::paivitaTilarivi()
             ->setEnabled(t.tallennusKaytossa && kytketyt_.contains(QString::fromLatin1(nimi)));
     toiminto(QStringLiteral("mnuPysayta"))->setEnabled(t.pysaytysKaytossa);
     paivitaValintamerkit();
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::eteenNapautettu()
