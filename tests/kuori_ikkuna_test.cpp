@@ -295,6 +295,34 @@ TEST_F(Kuori, MenutPoisPaaltaJaPysaytysJattaaPelinJaOhjeen)
     EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Pysäytä"));
 }
 
+// The player's pause shows on a scene's window over the map (the court at the stand) as it does
+// on the map: the scene dimmed under the words, its clicks held; going on takes it away.
+TEST_F(Kuori, PysaytysNakyyKohtauksenIkkunassa)
+{
+    VapautaTauot(p);
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+    QWidget *kori = sailyvaIkkuna(QStringLiteral("fkoris"));
+    auto merkki = [&] { return kori->findChild<QWidget *>(QStringLiteral("taukomerkki")); };
+    const QImage ennen = kori->grab().toImage();
+    EXPECT_EQ(merkki(), nullptr);
+
+    QTest::keyClick(&paa, Qt::Key_F3);
+    ASSERT_FALSE(p.Paivitys);
+    ASSERT_NE(merkki(), nullptr);
+    EXPECT_TRUE(merkki()->isVisible());
+    EXPECT_EQ(merkki()->geometry(), kori->rect());
+    EXPECT_NE(kori->grab().toImage(), ennen) << "the window looks paused";
+    // A click on the scene meanwhile stops at the sign.
+    EXPECT_EQ(kori->childAt(kori->rect().center()), merkki());
+
+    QTest::keyClick(&paa, Qt::Key_F3);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_FALSE(merkki()->isVisible());
+    EXPECT_EQ(kori->grab().toImage(), ennen);
+}
+
 TEST_F(Kuori, EscSulkeeLukujarjestyksenMuttaEiSailyvaaIkkunaa)
 {
     paa.muutaMenut(true);

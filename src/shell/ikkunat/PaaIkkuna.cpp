@@ -155,6 +155,46 @@ protected:
     }
 };
 
+// The player's pause over a scene's window: the scene dimmed, and the same words as on the map.
+// It takes the clicks meant for the scene meanwhile; F3 goes on.
+class TaukoMerkki : public QWidget
+{
+public:
+    explicit TaukoMerkki(QWidget *scene)
+        : QWidget(scene)
+    {
+        setObjectName(QStringLiteral("taukomerkki"));
+        setGeometry(scene->rect());
+        scene->installEventFilter(this);
+        raise();
+    }
+    static QString teksti() { return QStringLiteral("Peli pysäytetty – F3 jatkaa"); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(o, e);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), QColor(0, 0, 0, 90));
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSize(12);
+        g.setFont(f);
+        QRect laatikko(QPoint(0, 0), g.fontMetrics().boundingRect(teksti()).adjusted(-12, -6, 12, 6).size());
+        laatikko.moveCenter(rect().center());
+        g.fillRect(laatikko, QColor(0, 0, 0, 170));
+        g.setPen(Qt::white);
+        g.drawText(laatikko, Qt::AlignCenter, teksti());
+    }
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+};
+
 } // namespace
 
 PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
@@ -832,10 +872,24 @@ void PaaIkkuna::pysaytaTaiJatka()
 
 void PaaIkkuna::naytaPysaytys(bool pysaytetty)
 {
-    // The map view tells of the pause.
+    // The map view tells of the pause, and so does every scene's window in sight over it (the
+    // court at the stand): a game standing still there must not look broken.
     if (kartta_)
         for (QWidget *w : kartta_->findChildren<QWidget *>(QStringLiteral("pKartta")))
             w->update();
+    for (QMdiSubWindow *kehys : alue_->subWindowList()) {
+        QWidget *sisus = kehys->widget();
+        if (!sisus || sisus == kartta_ || !onNounload(sisus))
+            continue;
+        QWidget *merkki
+            = sisus->findChild<QWidget *>(QStringLiteral("taukomerkki"), Qt::FindDirectChildrenOnly);
+        if (pysaytetty && !merkki)
+            merkki = new TaukoMerkki(sisus);
+        if (merkki) {
+            merkki->setVisible(pysaytetty);
+            merkki->raise();
+        }
+    }
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
     if (pysaytetty) {
