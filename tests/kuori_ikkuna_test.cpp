@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -1098,6 +1099,34 @@ TEST_F(ParhaatLista, RivitJaEiVastausSailyttaaListan)
     EXPECT_EQ(t.dialogit.naytetyt[0].teksti, QStringLiteral("Haluatko varmasti tyhjentää listan?"));
     EXPECT_EQ(rivit(d), alussa);
     EXPECT_FALSE(QFile::exists(tiedosto()));
+}
+
+// Every row's value stands in sight at the list's right edge, however long the name: no row
+// runs off to the right behind a scroll bar.
+TEST_F(ParhaatLista, ArvotNakyvatOikeassaReunassa)
+{
+    Parhaat d(p, &paa);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.lLista->horizontalScrollBar()->maximum(), 0);
+    const QImage kuva = d.lLista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor pohja = d.lLista->palette().color(QPalette::Base);
+    // Ink in the row's band between x0 and x1.
+    auto mustetta = [&](int rivi, int x0, int x1) {
+        const QRect r = d.lLista->visualItemRect(d.lLista->item(rivi));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = std::max(0, x0); x < std::min(kuva.width(), x1); ++x)
+                n += qGray(kuva.pixel(x, y)) < qGray(pohja.rgb()) - 80;
+        return n;
+    };
+    const int w = d.lLista->viewport()->width();
+    for (int rivi : {0, 1}) {
+        SCOPED_TRACE(rivi);
+        EXPECT_GT(mustetta(rivi, w - w / 5, w), 0) << "the value at the right edge";
+        EXPECT_GT(mustetta(rivi, 0, w / 3), 0) << "the name at the left";
+    }
 }
 
 TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
