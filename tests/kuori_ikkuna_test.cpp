@@ -1198,6 +1198,21 @@ TEST(HuonoLoppu, TekstitTiloittain)
     EXPECT_TRUE(huonoLoppu(2).teksti.contains(QStringLiteral("kelloa")));
 }
 
+// Each ending's whole text is in sight, down to the invitation to press "Uusi peli".
+TEST_F(Kuori, HuononLopunTekstiMahtuuIkkunaan)
+{
+    for (int moodi : {0, 1, 2}) {
+        SCOPED_TRACE(moodi);
+        HuonoLoppuIkkuna d(p, paa, &paa, moodi);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_GE(d.width(), 389);
+        EXPECT_GE(d.height(), 288);
+        EXPECT_GE(d.lTeksti->height(), d.lTeksti->heightForWidth(d.lTeksti->width()));
+        EXPECT_LE(d.lTeksti->geometry().bottom(), d.Command2->geometry().top());
+    }
+}
+
 TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)
 {
     ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HuonoLoppu, 1));
