@@ -330,9 +330,21 @@ TEST_F(KulkuTesti, PaivanJaViikonLoppu)
     kaynnissa(4, klo(15, 45, 58));
     p.rahat = euroina(2);
     p.juoma = 200;
+    // Thursday afternoon at a door, facing a classmate.
+    p.paikkapaneeli.otsikko = QStringLiteral("Luokka 102");
+    p.paikkapaneeli.nakyvissa = true;
+    p.oppilaspaneeli.nakyvissa = true;
+    p.oppilaspaneeli.hahmo = 3;
+    t.nakyma.tilarivinPaivityksia = 0;
     kulku.PaivitaAikaM();
     EXPECT_EQ(p.paiva, 5);
     EXPECT_EQ(p.rahat, euroina(5));
+    // The strip over the programme shows the new morning and the day's money at once.
+    EXPECT_EQ(p.tilarivi.kello, QStringLiteral("7.50  perjantai"));
+    EXPECT_EQ(p.tilarivi.rahat, QStringLiteral("Rahat: 5 €"));
+    EXPECT_GE(t.nakyma.tilarivinPaivityksia, 1);
+    EXPECT_FALSE(p.paikkapaneeli.nakyvissa) << "no panel of yesterday under the programme";
+    EXPECT_FALSE(p.oppilaspaneeli.nakyvissa);
     EXPECT_EQ(aaniaNumero(104), 1) << "the daily money comes with its sound";
     EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("7:50:00"));
     EXPECT_TRUE(p.paivatieto);

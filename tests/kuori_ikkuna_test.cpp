@@ -26,10 +26,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -295,6 +297,34 @@ TEST_F(Kuori, MenutPoisPaaltaJaPysaytysJattaaPelinJaOhjeen)
     EXPECT_EQ(paa.toiminto(QStringLiteral("mnuPysayta"))->text(), QStringLiteral("&Pysäytä"));
 }
 
+// The player's pause shows on a scene's window over the map (the court at the stand) as it does
+// on the map: the scene dimmed under the words, its clicks held; going on takes it away.
+TEST_F(Kuori, PysaytysNakyyKohtauksenIkkunassa)
+{
+    VapautaTauot(p);
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+    QWidget *kori = sailyvaIkkuna(QStringLiteral("fkoris"));
+    auto merkki = [&] { return kori->findChild<QWidget *>(QStringLiteral("taukomerkki")); };
+    const QImage ennen = kori->grab().toImage();
+    EXPECT_EQ(merkki(), nullptr);
+
+    QTest::keyClick(&paa, Qt::Key_F3);
+    ASSERT_FALSE(p.Paivitys);
+    ASSERT_NE(merkki(), nullptr);
+    EXPECT_TRUE(merkki()->isVisible());
+    EXPECT_EQ(merkki()->geometry(), kori->rect());
+    EXPECT_NE(kori->grab().toImage(), ennen) << "the window looks paused";
+    // A click on the scene meanwhile stops at the sign.
+    EXPECT_EQ(kori->childAt(kori->rect().center()), merkki());
+
+    QTest::keyClick(&paa, Qt::Key_F3);
+    EXPECT_TRUE(p.Paivitys);
+    EXPECT_FALSE(merkki()->isVisible());
+    EXPECT_EQ(kori->grab().toImage(), ennen);
+}
+
 TEST_F(Kuori, EscSulkeeLukujarjestyksenMuttaEiSailyvaaIkkunaa)
 {
     paa.muutaMenut(true);
@@ -442,6 +472,101 @@ TEST_F(Kuori, KohtauksenIkkunaaEiVoiPienentaaEikaHautaa)
     QTest::mouseClick(kartta, Qt::LeftButton, {}, QPoint(20, 20));
     QCoreApplication::processEvents();
     EXPECT_EQ(paa.alue()->activeSubWindow(), kehys(kartta));
+}
+
+// Escape from a menu of the bar gives the keys back to the game: the next Down goes on with the
+// lesson instead of opening the menu again.
+TEST_F(Kuori, EscValikostaPalauttaaNappaimetPeliin)
+{
+    paa.muutaMenut(true);
+    class Tunti : public QWidget
+    {
+    public:
+        int alas = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent *e) override
+        {
+            if (e->key() == Qt::Key_Down)
+                ++alas;
+            else
+                NappaimistoK(e->key(), this);
+        }
+    };
+    auto *tunti = new Tunti;
+    tunti->setFocusPolicy(Qt::StrongFocus);
+    tunti->setFixedSize(200, 100);
+    asetaTagi(tunti, QStringLiteral("nounload"));
+    paa.lisaaIkkuna(tunti)->show();
+    paa.naytaIkkuna(tunti);
+    ASSERT_TRUE(tunti->hasFocus());
+
+    QMenuBar *palkki = paa.menuBar();
+    QMenu *peli = paa.valikko(QStringLiteral("mnuPeli"));
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        QTest::mouseClick(palkki, Qt::LeftButton, {}, palkki->actionGeometry(peli->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peli->isVisible(); }));
+        QTest::keyClick(peli, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(peli->isVisible());
+        EXPECT_EQ(palkki->activeAction(), nullptr) << "the bar is left";
+        // The key goes where the main window's focus is.
+        QWidget *fokus = paa.focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(peli->isVisible()) << "Down does not open the menu again";
+        EXPECT_EQ(tunti->alas, kerta + 1) << "it goes to the lesson";
+    }
+}
+
+// F5 saves while the game can be saved; when it cannot (in a room, under the day's programme)
+// it says so, instead of doing nothing without a word.
+TEST_F(Kuori, TallennusJokaEiKayKerrotaan)
+{
+    int tallennuksia = 0;
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] { ++tallennuksia; });
+    auto f5 = [&] {
+        t.dialogit.naytetyt.clear();
+        QTest::keyClick(&paa, Qt::Key_F5);
+    };
+    // No game yet: nothing at all.
+    f5();
+    EXPECT_EQ(tallennuksia, 0);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    VapautaTauot(p);
+    paa.muutaMenut(true);
+    p.tilarivi.tallennusKaytossa = true;
+    paa.paivitaTilarivi();
+    f5();
+    EXPECT_EQ(tallennuksia, 1) << "out on the map";
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // In a lesson.
+    p.tilarivi.tallennusKaytossa = false;
+    paa.paivitaTilarivi();
+    f5();
+    EXPECT_EQ(tallennuksia, 1);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Peliä ei voi tallentaa nyt.")));
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.contains(QStringLiteral("vain koulun käytävillä")));
+
+    // The next morning's programme over the map: the commands are off until the space key.
+    p.tilarivi.tallennusKaytossa = true;
+    paa.paivitaTilarivi();
+    p.paivatieto = true;
+    paa.muutaMenut(false);
+    f5();
+    EXPECT_EQ(tallennuksia, 1);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.contains(QStringLiteral("Paina välilyöntiä")));
+    p.paivatieto = false;
+    paa.muutaMenut(true);
+    f5();
+    EXPECT_EQ(tallennuksia, 2);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
 }
 
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
@@ -1016,6 +1141,34 @@ TEST_F(ParhaatLista, RivitJaEiVastausSailyttaaListan)
     EXPECT_FALSE(QFile::exists(tiedosto()));
 }
 
+// Every row's value stands in sight at the list's right edge, however long the name: no row
+// runs off to the right behind a scroll bar.
+TEST_F(ParhaatLista, ArvotNakyvatOikeassaReunassa)
+{
+    Parhaat d(p, &paa);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.lLista->horizontalScrollBar()->maximum(), 0);
+    const QImage kuva = d.lLista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor pohja = d.lLista->palette().color(QPalette::Base);
+    // Ink in the row's band between x0 and x1.
+    auto mustetta = [&](int rivi, int x0, int x1) {
+        const QRect r = d.lLista->visualItemRect(d.lLista->item(rivi));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = std::max(0, x0); x < std::min(kuva.width(), x1); ++x)
+                n += qGray(kuva.pixel(x, y)) < qGray(pohja.rgb()) - 80;
+        return n;
+    };
+    const int w = d.lLista->viewport()->width();
+    for (int rivi : {0, 1}) {
+        SCOPED_TRACE(rivi);
+        EXPECT_GT(mustetta(rivi, w - w / 5, w), 0) << "the value at the right edge";
+        EXPECT_GT(mustetta(rivi, 0, w / 3), 0) << "the name at the left";
+    }
+}
+
 TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
 {
     VapautaTauot(p);
@@ -1083,6 +1236,21 @@ TEST(HuonoLoppu, TekstitTiloittain)
     }
     EXPECT_TRUE(huonoLoppu(1).teksti.contains(QStringLiteral("sairaala")));
     EXPECT_TRUE(huonoLoppu(2).teksti.contains(QStringLiteral("kelloa")));
+}
+
+// Each ending's whole text is in sight, down to the invitation to press "Uusi peli".
+TEST_F(Kuori, HuononLopunTekstiMahtuuIkkunaan)
+{
+    for (int moodi : {0, 1, 2}) {
+        SCOPED_TRACE(moodi);
+        HuonoLoppuIkkuna d(p, paa, &paa, moodi);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_GE(d.width(), 389);
+        EXPECT_GE(d.height(), 288);
+        EXPECT_GE(d.lTeksti->height(), d.lTeksti->heightForWidth(d.lTeksti->width()));
+        EXPECT_LE(d.lTeksti->geometry().bottom(), d.Command2->geometry().top());
+    }
 }
 
 TEST_F(Kuori, HuonoLoppuIkkunaJaSenNapit)

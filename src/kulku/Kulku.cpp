@@ -7,6 +7,7 @@
 #include "core/Data.h"
 #include "core/Haut.h"
 #include "core/Peli.h"
+#include "core/Tilarivi.h"
 #include "core/Virhe.h"
 #include "kulku/Koodit.h"
 #include "kulku/Tikki.h"
@@ -476,6 +477,13 @@ void Kulku::PaivitaAika_Timer()
         // The next morning; the rest of this tick runs once the day's programme is read.
         // Whatever Eetu was still doing after school (practice, the library) ends with the day.
         p.kohtaukset.suljeKaikki();
+        // Yesterday's panels go, and the strip over the programme already shows the new day
+        // and the day's money.
+        p.paikkapaneeli.nakyvissa = false;
+        p.oppilaspaneeli = Oppilaspaneeli{};
+        TaytaTilarivi(p);
+        if (p.nakyma)
+            p.nakyma->paivitaTilarivi();
         NaytaPaivaTieto(0);
         tikkiKesken_ = p.paivatieto;
         if (tikkiKesken_)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The banner across the top: the picture when there is one, else the caption on a band of
@@ -90,7 +91,12 @@ HuonoLoppuIkkuna::HuonoLoppuIkkuna(Peli &p, Ikkunoija &paa, QWidget *isa, int mo
     connect(Command2, &QPushButton::clicked, this, &HuonoLoppuIkkuna::uusiPeli);
     connect(Command1, &QPushButton::clicked, this, &HuonoLoppuIkkuna::suljePeli);
 
-    setFixedSize(389, 288); // 5 835 x 4 320 twips
+    // 5 835 x 4 320 twips, taller where the system's font needs it: the whole text, down to
+    // the invitation to press "Uusi peli", stays in sight.
+    const int leveys = 389;
+    const int korkeus
+        = pino->hasHeightForWidth() ? pino->totalHeightForWidth(leveys) : pino->totalSizeHint().height();
+    setFixedSize(leveys, std::max(288, korkeus));
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -3,12 +3,54 @@
 #include "core/Peli.h"
 #include "core/Virhe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+// A row of the list is the name, two tabs and the value. Drawn as it stands, the tabs' stops
+// pushed the value past the list's right edge at a large font (the player's own average out
+// of sight behind a scroll bar): the name goes left, cut to what fits, and the value right.
+class RivinPiirtaja : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *g, const QStyleOptionViewItem &valinnat, const QModelIndex &kohta) const override
+    {
+        QStyleOptionViewItem o = valinnat;
+        initStyleOption(&o, kohta);
+        const QString teksti = o.text;
+        o.text.clear();
+        const QWidget *w = o.widget;
+        QStyle *tyyli = w ? w->style() : QApplication::style();
+        tyyli->drawControl(QStyle::CE_ItemViewItem, &o, g, w);
+
+        const qsizetype tabi = teksti.indexOf(QLatin1Char('\t'));
+        const QString nimi = tabi < 0 ? teksti : teksti.left(tabi).trimmed();
+        const QString arvo = tabi < 0 ? QString() : teksti.mid(tabi).trimmed();
+        const QRect ala = tyyli->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(2, 0, -4, 0);
+        const QFontMetrics fm(o.font);
+        const int arvonLeveys = fm.horizontalAdvance(arvo);
+        g->save();
+        g->setFont(o.font);
+        g->setPen(
+            o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        g->drawText(ala, Qt::AlignRight | Qt::AlignVCenter, arvo);
+        const QRect nimenAla
+            = ala.adjusted(0, 0, -(arvonLeveys + fm.horizontalAdvance(QStringLiteral("  "))), 0);
+        g->drawText(nimenAla, Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(nimi, Qt::ElideRight, nimenAla.width()));
+        g->restore();
+    }
+};
+} // namespace
 
 Parhaat::Parhaat(Peli &p, QWidget *parent)
     : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -24,6 +66,9 @@ Parhaat::Parhaat(Peli &p, QWidget *parent)
     QFont f = lLista->font();
     f.setPointSizeF(13.5);
     lLista->setFont(f);
+    lLista->setItemDelegate(new RivinPiirtaja(lLista));
+    lLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lLista->setTextElideMode(Qt::ElideNone);
     pino->addWidget(lLista, 1);
 
     auto *napit = new QHBoxLayout;

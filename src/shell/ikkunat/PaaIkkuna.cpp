@@ -26,18 +26,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <utility>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTextBrowser>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,6 +155,46 @@ protected:
     }
 };
 
+// The player's pause over a scene's window: the scene dimmed, and the same words as on the map.
+// It takes the clicks meant for the scene meanwhile; F3 goes on.
+class TaukoMerkki : public QWidget
+{
+public:
+    explicit TaukoMerkki(QWidget *scene)
+        : QWidget(scene)
+    {
+        setObjectName(QStringLiteral("taukomerkki"));
+        setGeometry(scene->rect());
+        scene->installEventFilter(this);
+        raise();
+    }
+    static QString teksti() { return QStringLiteral("Peli pysäytetty – F3 jatkaa"); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(o, e);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), QColor(0, 0, 0, 90));
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSize(12);
+        g.setFont(f);
+        QRect laatikko(QPoint(0, 0), g.fontMetrics().boundingRect(teksti()).adjusted(-12, -6, 12, 6).size());
+        laatikko.moveCenter(rect().center());
+        g.fillRect(laatikko, QColor(0, 0, 0, 170));
+        g.setPen(Qt::white);
+        g.drawText(laatikko, Qt::AlignCenter, teksti());
+    }
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+};
+
 } // namespace
 
 PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
@@ -190,6 +232,9 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
     teeValikot();
+    tallennusEiKay_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    tallennusEiKay_->setEnabled(false);
+    connect(tallennusEiKay_, &QShortcut::activated, this, &PaaIkkuna::kerroMiksiEiTallenneta);
     // Until the first clock tick: the icons grey, money and friendship "-".
     paivitaTilarivi();
 
@@ -243,6 +288,8 @@ QMenu *PaaIkkuna::lisaaValikko(QMenu *isa, const QString &nimi, const QString &t
     QMenu *m = isa ? isa->addMenu(teksti) : menuBar()->addMenu(teksti);
     m->setObjectName(nimi);
     m->menuAction()->setObjectName(nimi);
+    if (!isa)
+        m->installEventFilter(this);
     return m;
 }
 
@@ -702,6 +749,7 @@ void PaaIkkuna::kytke(const QString &nimi, std::function<void()> f)
         a->setEnabled(true);
     else
         a->setEnabled(p_.tilarivi.tallennusKaytossa);
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::teeHahmoValikko()
@@ -788,6 +836,31 @@ void PaaIkkuna::muutaMenut(bool kaytossa)
     // A game set up afresh runs: the pause command offers to pause again.
     if (kaytossa && p_.Paivitys)
         toiminto(QStringLiteral("mnuPysayta"))->setText(QStringLiteral("&Pysäytä"));
+    paivitaTallennusNappain();
+}
+
+void PaaIkkuna::paivitaTallennusNappain()
+{
+    if (!tallennusEiKay_)
+        return;
+    // Exactly one of the two has F5: the command while it can run, this otherwise.
+    const bool voi = toiminto(QStringLiteral("mnuTallenna"))->isEnabled()
+                     && valikko(QStringLiteral("mnuPeli"))->isEnabled();
+    const bool peli = kytketyt_.contains(QStringLiteral("mnuTallenna")) && !p_.tauot.pitaa(Taukosyy::EiPelia)
+                      && !p_.tauot.pitaa(Taukosyy::Loppu);
+    tallennusEiKay_->setEnabled(!voi && peli);
+}
+
+void PaaIkkuna::kerroMiksiEiTallenneta()
+{
+    // A save asked for when none can be made is told, not left without a word.
+    const QString miksi
+        = p_.paivatieto ? QStringLiteral("Päivän ohjelma on vielä esillä. Paina välilyöntiä, niin päivä "
+                                         "alkaa ja pelin voi tallentaa.")
+                        : QStringLiteral("Peliä voi tallentaa vain koulun käytävillä, ei tunnilla "
+                                         "eikä muualla sisällä.");
+    p_.dialogit.viesti(QStringLiteral("Peliä ei voi tallentaa nyt.\n\n") + miksi, QStringLiteral("Tolvakko"),
+                       Kuvake::Tieto);
 }
 
 void PaaIkkuna::pysaytaTaiJatka()
@@ -799,10 +872,24 @@ void PaaIkkuna::pysaytaTaiJatka()
 
 void PaaIkkuna::naytaPysaytys(bool pysaytetty)
 {
-    // The map view tells of the pause.
+    // The map view tells of the pause, and so does every scene's window in sight over it (the
+    // court at the stand): a game standing still there must not look broken.
     if (kartta_)
         for (QWidget *w : kartta_->findChildren<QWidget *>(QStringLiteral("pKartta")))
             w->update();
+    for (QMdiSubWindow *kehys : alue_->subWindowList()) {
+        QWidget *sisus = kehys->widget();
+        if (!sisus || sisus == kartta_ || !onNounload(sisus))
+            continue;
+        QWidget *merkki
+            = sisus->findChild<QWidget *>(QStringLiteral("taukomerkki"), Qt::FindDirectChildrenOnly);
+        if (pysaytetty && !merkki)
+            merkki = new TaukoMerkki(sisus);
+        if (merkki) {
+            merkki->setVisible(pysaytetty);
+            merkki->raise();
+        }
+    }
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
     if (pysaytetty) {
@@ -812,6 +899,7 @@ void PaaIkkuna::naytaPysaytys(bool pysaytetty)
             m->setEnabled(true);
         }
     }
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::paivitaValintamerkit()
@@ -901,6 +989,7 @@ void PaaIkkuna::paivitaTilarivi()
             ->setEnabled(t.tallennusKaytossa && kytketyt_.contains(QString::fromLatin1(nimi)));
     toiminto(QStringLiteral("mnuPysayta"))->setEnabled(t.pysaytysKaytossa);
     paivitaValintamerkit();
+    paivitaTallennusNappain();
 }
 
 void PaaIkkuna::eteenNapautettu()
@@ -912,6 +1001,28 @@ void PaaIkkuna::eteenNapautettu()
 
 bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
 {
+    // Escape closes a menu of the bar and gives the keys back to the window they came from:
+    // left selected, the bar would take the next arrow key (Down in a lesson opened the menu
+    // again instead of going on with the lesson).
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+        if (auto *m = qobject_cast<QMenu *>(o); m && m->parentWidget() == menuBar())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QMenuBar *palkki = menuBar();
+                    // Left open by another key, or left already: nothing to do.
+                    if (palkki->activeAction() == nullptr || QApplication::activePopupWidget())
+                        return;
+                    // The bar's own Escape leaves it (and gives back the focus, if it took it).
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(palkki, &esc);
+                    // It did not know where the keys were: the window in front gets them.
+                    if (focusWidget() == palkki)
+                        if (QMdiSubWindow *edessa = alue_->activeSubWindow(); edessa && edessa->widget())
+                            edessa->widget()->setFocus(Qt::MenuBarFocusReason);
+                },
+                Qt::QueuedConnection);
+    }
     // The start menu and the loading strip stay in the middle while the window settles.
     if (o == alue_ && e->type() == QEvent::Resize) {
         if (alkuvalikko_)

@@ -19,6 +19,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QShortcut;
 struct Peli;
 
 class PaaIkkuna : public QMainWindow, public PeliNakyma, public Ikkunoija
@@ -125,6 +126,9 @@ private:
     QList<QWidget *> avoimetIkkunat() const;
     // A scene is open over the map that it leaves in sight.
     bool kohtausKartanPaalla() const;
+    // F5 while no game can be saved tells why (the command has the key whenever it can run).
+    void paivitaTallennusNappain();
+    void kerroMiksiEiTallenneta();
 
     Peli &p_;
     PeliKomennot *komennot_ = nullptr;
@@ -136,6 +140,7 @@ private:
     QPointer<QWidget> lukujarjestys_;
     QPointer<QWidget> ohje_;
     QPointer<QWidget> huonoLoppu_;
+    QShortcut *tallennusEiKay_ = nullptr;
     bool eteenKursori_ = false;
     QSet<QString> kytketyt_;
     QList<QAction *> ikkunalista_;
