@@ -114,6 +114,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The floor pictures as the game loads them (the walking tests read them).
+    void lataaKerrokset()
+    {
+        LueAvainvarit(p, p.ohjelmakansio);
+        for (int k = 1; k <= 2; ++k)
+            LataaKerroskuva(p, k, QDir(p.ohjelmakansio).filePath(QStringLiteral("kartta%1.gif").arg(k)));
+    }
+
     TestiPeli t;
     Peli &p = *t;
     Kulku kulku{p};
@@ -604,6 +612,47 @@ TEST_F(HahmoTesti, KaistanJuurenTukosAukeaa)
         EXPECT_GT(p.kahakat.oppilaidenLyonteja, lyonteja) << "the blows come first";
     }
     EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
+}
+
+TEST_F(HahmoTesti, LuokastaTullaanOvellaSeisovanPelaajanOhi)
+{
+    // After the 11 o'clock lesson in 212 the class waits at the door to come out; the player
+    // stands right on that spot and does not move. The class comes out past him after a
+    // moment, down the corridor towards the stairs, nobody on him or on another.
+    lataaKerrokset();
+    p.paiva = 4;
+    p.aika = klo(11, 46);
+    int px = 0, py = 0;
+    AnnaHuoneenOvenPaikka(p, 212, px, py);
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        h.kerros = 2;
+        h.x = px;
+        h.y = py;
+        h.huone = 712;
+        h.jumissa = 0;
+        h.poikkeaa = 0;
+    }
+    p.kerros = 2;
+    p.uusix = px;
+    p.UusiY = py;
+    p.huone = 0;
+    p.suunta = 4;
+    int ulkona = 0;
+    int kierros = 0;
+    for (; kierros < 3000 && ulkona < p.hahmoja; ++kierros) {
+        kulku.Timer1_Timer();
+        ulkona = 0;
+        for (int i = 1; i <= p.hahmoja; ++i)
+            ulkona += p.hahmot[i].huone == 0;
+        if (kierros < 40) {
+            ASSERT_EQ(ulkona, 0) << "a moment for him to step aside";
+        }
+        ASSERT_TRUE(eiPaallekkaisia()) << "pass " << kierros;
+        ASSERT_TRUE(lattiallaKaikki()) << "pass " << kierros;
+    }
+    EXPECT_EQ(ulkona, p.hahmoja) << kierros << " passes";
+    EXPECT_EQ(QPoint(p.uusix, p.UusiY), QPoint(px, py)) << "nobody pushed him aside";
 }
 
 TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
