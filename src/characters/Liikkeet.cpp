@@ -412,8 +412,14 @@ void LaskeLiikeRadat(Peli &p)
         pk = AnnaHuoneenKerros(p, t);
     });
     for (int i = 1; i <= p.hahmoja; ++i) {
-        if (i == lahella)
-            continue;
+        // The pupil the player deals with stands still, but only where it would wander: one on
+        // its way (to a lesson, to the stairs, back to the hall) goes on, or the queue behind
+        // it would wait for as long as the player stands there.
+        if (i == lahella && (t == 0 || t == 1)) {
+            const Hahmo &h = p.hahmot[i];
+            if (h.kerros == 1 && hallissa(h.x, h.y))
+                continue;
+        }
         vaihe(p, 2, [&] {
             if (t == 0 || t == 1)
                 LRValitunti(p, i);
@@ -439,12 +445,26 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
     }
     vaihe(p, 2, [&] {
         const int askel = reitinAskel(h.x, h.y, h.kerros, px, py, pk);
-        if (askel == Portaat)
+        if (askel == Portaat) {
             VaihdaKerros(p, hahmoi, pk);
-        else if (askel != 0)
+            // The player on the spot upstairs (or down) stands in the way like one on the floor.
+            if (h.kerros != pk && pelaajanPaalla(p, h.x, h.y, pk)) {
+                p.hsvirhe = true;
+                p.hsaiheuttaja = 0;
+            }
+        } else if (askel != 0) {
             SiirraHahmo(p, hahmoi, askel, 0);
+        }
         if (h.poikkeaa > 0)
             --h.poikkeaa;
+        // The player in its way: it passes him, as a class squeezes past somebody standing in
+        // the corridor (no queue forms behind him, nobody is locked in by him). With nowhere
+        // free beyond him it waits, and in the end hits him.
+        if (askel != 0 && p.hsvirhe && p.hsaiheuttaja == 0
+            && ohitaPelaaja(p, hahmoi, reittiHuoneeseen(px, py, pk))) {
+            p.hsvirhe = false;
+            return;
+        }
         if (askel < Vasen)
             return;
         if (p.hsvirhe && h.poikkeaa > 0) {
@@ -492,18 +512,30 @@ void LRValitunti(Peli &p, int hahmoi)
     // The generator runs on from the game's one seed: pupils deciding in the same pass draw
     // numbers of their own.
     Hahmo &h = p.hahmot[hahmoi];
+    // On its way to the hall it passes the player standing in its way.
+    auto ohita = [&] {
+        if (p.hsvirhe && p.hsaiheuttaja == 0 && h.huone == 0)
+            ohitaPelaaja(p, hahmoi, valitunninAskel);
+    };
     if (h.kerros == 2) {
         vaihe(p, 2, [&] {
             const int askel = valituntiKerros2(h.x, h.y);
-            if (askel == Portaat)
+            if (askel == Portaat) {
                 VaihdaKerros(p, hahmoi, 1);
-            else
+                p.hsvirhe = h.kerros != 1 && pelaajanPaalla(p, h.x, h.y, 1);
+                p.hsaiheuttaja = 0;
+            } else {
                 SiirraHahmo(p, hahmoi, askel, 0);
+            }
+            ohita();
         });
         return;
     }
     if (!hallissa(h.x, h.y)) {
-        vaihe(p, 3, [&] { SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0); });
+        vaihe(p, 3, [&] {
+            SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0);
+            ohita();
+        });
         return;
     }
     if (const int takaisin = vaellusalueelle(h.x, h.y)) {
