@@ -404,13 +404,20 @@ void LaskeLiikeRadat(Peli &p)
     int px = 0;
     int py = 0;
     int pk = 0;
+    bool kartalla = false;
+    for (int i = 1; i <= p.hahmoja && !kartalla; ++i)
+        kartalla = p.hahmot[i].huone == 0;
     vaihe(p, 2, [&] {
         t = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
-        if (t == 0 || t == 1)
+        // In lesson time the routes do nothing for a pupil inside a room: with the whole class
+        // inside (through most of every lesson) there is nothing to do.
+        if (t == 0 || t == 1 || !kartalla)
             return;
         AnnaHuoneenOvenPaikka(p, t, px, py);
         pk = AnnaHuoneenKerros(p, t);
     });
+    if (t != 0 && t != 1 && !kartalla)
+        return;
     for (int i = 1; i <= p.hahmoja; ++i) {
         // The pupil the player deals with stands still, but only where it would wander: one on
         // its way (to a lesson, to the stairs, back to the hall) goes on, or the queue behind
