@@ -114,6 +114,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The floor pictures as the game loads them (the walking tests read them).
+    void lataaKerrokset()
+    {
+        LueAvainvarit(p, p.ohjelmakansio);
+        for (int k = 1; k <= 2; ++k)
+            LataaKerroskuva(p, k, QDir(p.ohjelmakansio).filePath(QStringLiteral("kartta%1.gif").arg(k)));
+    }
+
     TestiPeli t;
     Peli &p = *t;
     Kulku kulku{p};
@@ -498,7 +506,8 @@ TEST_F(HahmoTesti, TullessaHuoneestaTaiKerroksestaEiVanhaaTaustaa)
 TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
 {
     // Pupil 1 walks left along floor 1's corridor line towards the left stairs (floor-2
-    // target 204); the player stands right in front of it.
+    // target 204); the player stands right in front of it, and upstairs two classmates stand
+    // on the stairs' line beyond him: there is nowhere to pass him to.
     // The blows under way: (victim, hitter, direction).
     auto lyonnit = [&] {
         std::vector<std::vector<int>> v;
@@ -506,9 +515,12 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
             v.push_back({i.kohde, i.lyoja, i.suunta});
         return v;
     };
+    lataaKerrokset();
     int px = 0, py = 0;
     AnnaHuoneenOvenPaikka(p, 204, px, py);
     yksin(300, 188, 1, 1);
+    sijoita(2, 208, 188, 2);
+    sijoita(3, 240, 188, 2);
     p.uusix = 265;
     p.UusiY = 188;
     for (int n = 1; n <= 99; ++n) {
@@ -522,6 +534,29 @@ TEST_F(HahmoTesti, JumissaLyoTaiMeneeSuoraanLuokkaan)
     EXPECT_EQ(lyonnit()[0], (std::vector<int>{0, 1, 1})) << "the player, by pupil 1, knocked left";
     EXPECT_EQ(p.hahmot[1].jumissa, 0);
     EXPECT_EQ(p.kahakat.pelaajaaLyoty, 1);
+
+    // With the stairs free beyond him, the pupil passes him at once: up the stairs, just past
+    // him, on floor.
+    yksin(300, 188, 1, 1);
+    p.uusix = 265;
+    p.UusiY = 188;
+    LRPaikka(p, 1, 204, px, py, 2);
+    EXPECT_TRUE(lyonnit().empty());
+    EXPECT_EQ(p.hahmot[1].kerros, 2);
+    EXPECT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(265, 188));
+    EXPECT_EQ(p.hahmot[1].jumissa, 0);
+    // On the same floor too: the player on floor 2's line, the pupil passes him to the first
+    // free spot along its way.
+    yksin(300, 188, 2, 1);
+    p.kerros = 2;
+    p.uusix = 200;
+    p.UusiY = 188;
+    for (int n = 0; n < 100; ++n)
+        LRPaikka(p, 1, 204, px, py, 2);
+    EXPECT_LE(p.hahmot[1].x, 200 - 32) << "past him";
+    EXPECT_TRUE(eiPaallekkaisia());
+    EXPECT_TRUE(lyonnit().empty());
+    p.kerros = 1;
 
     // Blocked by another pupil: that one is hit. A refused step does not turn the pupil.
     yksin(300, 188, 1, 4);
@@ -606,6 +641,85 @@ TEST_F(HahmoTesti, KaistanJuurenTukosAukeaa)
     EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
 }
 
+TEST_F(HahmoTesti, LuokastaTullaanOvellaSeisovanPelaajanOhi)
+{
+    // After the 11 o'clock lesson in 212 the class waits at the door to come out; the player
+    // stands right on that spot and does not move. The class comes out past him after a
+    // moment, down the corridor towards the stairs, nobody on him or on another.
+    lataaKerrokset();
+    p.paiva = 4;
+    p.aika = klo(11, 46);
+    int px = 0, py = 0;
+    AnnaHuoneenOvenPaikka(p, 212, px, py);
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        h.kerros = 2;
+        h.x = px;
+        h.y = py;
+        h.huone = 712;
+        h.jumissa = 0;
+        h.poikkeaa = 0;
+    }
+    p.kerros = 2;
+    p.uusix = px;
+    p.UusiY = py;
+    p.huone = 0;
+    p.suunta = 4;
+    int ulkona = 0;
+    int kierros = 0;
+    for (; kierros < 3000 && ulkona < p.hahmoja; ++kierros) {
+        kulku.Timer1_Timer();
+        ulkona = 0;
+        for (int i = 1; i <= p.hahmoja; ++i)
+            ulkona += p.hahmot[i].huone == 0;
+        if (kierros < 40) {
+            ASSERT_EQ(ulkona, 0) << "a moment for him to step aside";
+        }
+        ASSERT_TRUE(eiPaallekkaisia()) << "pass " << kierros;
+        ASSERT_TRUE(lattiallaKaikki()) << "pass " << kierros;
+    }
+    EXPECT_EQ(ulkona, p.hahmoja) << kierros << " passes";
+    EXPECT_EQ(QPoint(p.uusix, p.UusiY), QPoint(px, py)) << "nobody pushed him aside";
+}
+
+TEST_F(HahmoTesti, PelaajaPortaidenKulmassaEiLukitseLuokkaa)
+{
+    // Floor 2 at a break: the class comes up the left corridor from 204 and turns to the left
+    // stairs; the player stands in the corner by the stairs, facing the corridor, and does not
+    // move. Nobody stands still for him, nobody waits for him: every pupil gets down to the hall.
+    lataaKerrokset();
+    p.aika = klo(9, 47);
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        h.huone = 0;
+        h.kerros = 2;
+        h.x = 145;
+        h.y = 240 + 35 * i;
+        h.kuva = 2;
+        h.jumissa = 0;
+        h.poikkeaa = 0;
+    }
+    p.kerros = 2;
+    p.uusix = 150;
+    p.UusiY = 189;
+    p.huone = 0;
+    p.suunta = 4;
+    auto alhaalla = [&] {
+        int n = 0;
+        for (int i = 1; i <= p.hahmoja; ++i)
+            n += p.hahmot[i].kerros == 1;
+        return n;
+    };
+    int kierros = 0;
+    for (; kierros < 3000 && alhaalla() < p.hahmoja; ++kierros) {
+        kulku.Timer1_Timer();
+        ASSERT_TRUE(eiPaallekkaisia()) << "pass " << kierros;
+        ASSERT_TRUE(lattiallaKaikki()) << "pass " << kierros;
+    }
+    EXPECT_EQ(alhaalla(), p.hahmoja) << kierros << " passes";
+    EXPECT_EQ(p.kahakat.pelaajaaLyoty, 0);
+}
+
 TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
 {
     // Lunch five minutes ahead: along the top corridor to the dining hall's spot (640, 228).
@@ -620,8 +734,8 @@ TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
         EXPECT_EQ(p.hahmot[1].y, 188);
         EXPECT_EQ(p.hahmot[1].kuva, 3) << "turned to face its steps";
     }
-    // The pupil the player deals with (the one he faces, a pixel apart) stands still; the
-    // others go on.
+    // The pupil the player deals with (the one he faces, a pixel apart) goes on when it is on
+    // its way somewhere, so that the class behind it is not held up by him...
     yksin(300, 188, 1, 2);
     sijoita(2, 400, 120);
     p.pelinopeus = 1;
@@ -630,15 +744,24 @@ TEST_F(HahmoTesti, NopeusJaLahellaOlevaSeisoo)
     p.suunta = 3;
     for (int tikki = 0; tikki < 10; ++tikki)
         kulku.Timer1_Timer();
-    EXPECT_EQ(p.hahmot[1].x, 300);
-    EXPECT_EQ(p.hahmot[1].kuva, 2);
+    EXPECT_EQ(p.hahmot[1].x, 310);
     EXPECT_EQ(p.hahmot[2].x, 410);
+    // ...and stands still where it would only wander: in the hall at a break.
+    p.aika = klo(9, 50);
+    yksin(350, 400, 1, 1);
+    p.uusix = 317;
+    p.UusiY = 400;
+    p.suunta = 3;
+    for (int tikki = 0; tikki < 10; ++tikki)
+        kulku.Timer1_Timer();
+    EXPECT_EQ(QPoint(p.hahmot[1].x, p.hahmot[1].y), QPoint(350, 400));
+    EXPECT_EQ(p.hahmot[1].kuva, 1);
     // A stopped scene: nobody moves.
-    p.uusix = 900;
+    p.aika = klo(11, 56);
+    yksin(300, 188, 1, 2);
     PidaTauko(p, Taukosyy::Kohtaus);
     kulku.Timer1_Timer();
     EXPECT_EQ(p.hahmot[1].x, 300);
-    EXPECT_EQ(p.hahmot[2].x, 410);
 }
 
 } // namespace

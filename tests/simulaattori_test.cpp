@@ -1,8 +1,10 @@
 // The headless simulator over whole weeks: the week's invariants (nobody overlaps or stands in
 // a wall or outside every room and floor, money and friendship in range, the clock never back
-// within a day, lesson records as the lessons held) for several seeds, each check seen to catch
-// a planted fault, every lesson filling in time, the sports field included, and the same seed
-// playing the same week.
+// within a day, lesson records as the lessons held, no class in a room after its time, a lesson
+// the player sits in running its script from its hour and over by a quarter to) for several
+// seeds, each check seen to catch a planted fault, every lesson filling in time, the sports
+// field included, and the same seed playing the same week. (Other players than the one who
+// reads every lesson through: simulaattori_pelaajat_test.)
 #include "Simulaattori.h"
 #include "core/Aika.h"
 #include "core/Peli.h"
@@ -71,6 +73,7 @@ TEST_F(SimulaattoriTesti, RikottuInvarianttiHuomataan)
     {
         const char *rike;
         std::function<void(Peli &)> riko;
+        double kello = Aika::hms(9, 0, 0);
     };
     const std::vector<Tapaus> tapaukset = {
         {"rahat", [](Peli &p) { p.rahat = -euroina(0.5); }},
@@ -85,12 +88,14 @@ TEST_F(SimulaattoriTesti, RikottuInvarianttiHuomataan)
         {"päivän 1 tunnin 7 tulos", [](Peli &p) { p.arvosanat(1, 7).kysytty = 1; }},
         {"päivän 4 tunnin 3 tulos", [](Peli &p) { p.arvosanat(4, 3).pisteet = 5; }},
         {"päivän 1 tunnin 1 tulos", [](Peli &p) { p.arvosanat(1, 1).osumia = p.arvosanat(1, 1).kysytty + 1; }},
+        {"oppilas 5 yhä huoneessa 101 tauolla", [](Peli &p) { p.hahmot[5].huone = 101; },
+         Aika::hms(9, 50, 0)},
     };
     for (const Tapaus &t : tapaukset) {
         Simulaattori sim(kansio(), 1);
         bool tehty = false;
         sim.hairitse([&](Peli &p) {
-            if (!tehty && p.paiva == 1 && p.aika >= Aika::hms(9, 0, 0)) {
+            if (!tehty && p.paiva == 1 && p.aika >= t.kello) {
                 tehty = true;
                 t.riko(p);
             }

@@ -26,6 +26,11 @@ constexpr int KaistaVasen = 345;
 constexpr int KaistaOikea = 408;
 
 constexpr int JumissaRaja = 100;
+// How far along its way a pupil that the player stands in the way of looks for a free spot
+// beyond him: his box and the step's margin, and room to spare.
+constexpr int OhitusMatka = 96;
+// Passes a pupil waits to come out of a room while the player stands on its spot.
+constexpr int UlosOdotus = 50;
 // Passes after its blow in which a stuck pupil edges across when its way is still shut.
 constexpr int PoikkeamaKierroksia = 150;
 constexpr int Vaeltelukertoja = 19;
@@ -278,6 +283,72 @@ bool voiPoiketa(Peli &p, int hahmoi, int suunta)
     return true;
 }
 
+// Does the box at (x, y) on floor k overlap the player on the map?
+bool pelaajanPaalla(const Peli &p, int x, int y, int k)
+{
+    return p.huone == 0 && p.kerros == k && p.uusix < x + 32 && p.UusiY < y + 32 && x < p.uusix + 32
+           && y < p.UusiY + 32;
+}
+
+// The player stands in the way of pupil hahmoi (or on the spot where it comes out of a room):
+// it passes him, to the first free spot on floor beyond him along its own way. `reitti` gives
+// the way's step from a spot as if nobody stood on it: 1..4, Portaat with the floor changed in
+// place, 0 where the way ends. True when it passed; false when its way does not go through
+// him or nothing beyond him is free yet (it waits).
+template<typename Reitti>
+bool ohitaPelaaja(Peli &p, int hahmoi, Reitti reitti)
+{
+    Hahmo &h = p.hahmot[hahmoi];
+    int x = h.x;
+    int y = h.y;
+    int k = h.kerros;
+    bool lapi = pelaajanPaalla(p, x, y, k);
+    for (int n = 0; n < OhitusMatka; ++n) {
+        const int askel = reitti(x, y, k);
+        if (askel == 0)
+            break;
+        x += askel == Vasen ? -1 : askel == Oikea ? 1 : 0;
+        y += askel == Ylos ? -1 : askel == Alas ? 1 : 0;
+        if (pelaajanPaalla(p, x, y, k)) {
+            lapi = true;
+            continue;
+        }
+        if (!lapi || !Tarkistakohta(p, x, y, k) || k < 1 || k > 2)
+            continue;
+        const Rivipakattu &lattia = p.karttakuvat.pohja[k];
+        if (!lattia.valid(x + 16, y + 16) || !OnKavelyvari(p, lattia.pixel(x + 16, y + 16)))
+            continue;
+        h.x = x;
+        h.y = y;
+        h.kerros = k;
+        return true;
+    }
+    return false;
+}
+
+// The way of a pupil going to room huonei (door spot px, py on floor pk).
+auto reittiHuoneeseen(int px, int py, int pk)
+{
+    return [=](int x, int y, int &k) {
+        const int a = reitinAskel(x, y, k, px, py, pk);
+        if (a == Portaat)
+            k = pk;
+        return a;
+    };
+}
+
+// The way of a pupil at a break: down to floor 1 and into the hall (there it wanders).
+int valitunninAskel(int x, int y, int &k)
+{
+    if (k == 2) {
+        const int a = valituntiKerros2(x, y);
+        if (a == Portaat)
+            k = 1;
+        return a;
+    }
+    return hallissa(x, y) ? 0 : halliin(x, y);
+}
+
 // Across the way the route wanted to step: towards where the route is heading (the door spot,
 // or on the wrong floor the stairs on the corridor line) on the other axis; 0 when the pupil is
 // level with it there.
@@ -296,6 +367,27 @@ int poikkeama(int askel, int x, int y, int k, int px, int py, int pk)
 
 } // namespace
 
+bool TulePelaajanOhi(Peli &p, int hahmoi)
+{
+    Proseduuri pr(p, "Public Function TulePelaajanOhi(hahmoi As Integer) As Boolean");
+    Hahmo &h = p.hahmot[hahmoi];
+    if (!pelaajanPaalla(p, h.x, h.y, h.kerros))
+        return false;
+    // A moment for him to step aside first (the count is free while the pupil is inside).
+    if (++h.jumissa < UlosOdotus)
+        return false;
+    h.jumissa = 0;
+    // Out by the way it goes from here: to the lesson about to begin, or to the hall.
+    const int t = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
+    if (t == 0 || t == 1)
+        return ohitaPelaaja(p, hahmoi, valitunninAskel);
+    int huone = t;
+    int px = 0;
+    int py = 0;
+    AnnaHuoneenOvenPaikka(p, huone, px, py);
+    return ohitaPelaaja(p, hahmoi, reittiHuoneeseen(px, py, AnnaHuoneenKerros(p, huone)));
+}
+
 void KytkeHahmojenLiike(Peli &p)
 {
     p.laskeLiikeRadat = [&p] { LaskeLiikeRadat(p); };
@@ -312,16 +404,29 @@ void LaskeLiikeRadat(Peli &p)
     int px = 0;
     int py = 0;
     int pk = 0;
+    bool kartalla = false;
+    for (int i = 1; i <= p.hahmoja && !kartalla; ++i)
+        kartalla = p.hahmot[i].huone == 0;
     vaihe(p, 2, [&] {
         t = AnnaLuokka(p, Aika::lisaa(p.aika, 300));
-        if (t == 0 || t == 1)
+        // In lesson time the routes do nothing for a pupil inside a room: with the whole class
+        // inside (through most of every lesson) there is nothing to do.
+        if (t == 0 || t == 1 || !kartalla)
             return;
         AnnaHuoneenOvenPaikka(p, t, px, py);
         pk = AnnaHuoneenKerros(p, t);
     });
+    if (t != 0 && t != 1 && !kartalla)
+        return;
     for (int i = 1; i <= p.hahmoja; ++i) {
-        if (i == lahella)
-            continue;
+        // The pupil the player deals with stands still, but only where it would wander: one on
+        // its way (to a lesson, to the stairs, back to the hall) goes on, or the queue behind
+        // it would wait for as long as the player stands there.
+        if (i == lahella && (t == 0 || t == 1)) {
+            const Hahmo &h = p.hahmot[i];
+            if (h.kerros == 1 && hallissa(h.x, h.y))
+                continue;
+        }
         vaihe(p, 2, [&] {
             if (t == 0 || t == 1)
                 LRValitunti(p, i);
@@ -347,12 +452,26 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
     }
     vaihe(p, 2, [&] {
         const int askel = reitinAskel(h.x, h.y, h.kerros, px, py, pk);
-        if (askel == Portaat)
+        if (askel == Portaat) {
             VaihdaKerros(p, hahmoi, pk);
-        else if (askel != 0)
+            // The player on the spot upstairs (or down) stands in the way like one on the floor.
+            if (h.kerros != pk && pelaajanPaalla(p, h.x, h.y, pk)) {
+                p.hsvirhe = true;
+                p.hsaiheuttaja = 0;
+            }
+        } else if (askel != 0) {
             SiirraHahmo(p, hahmoi, askel, 0);
+        }
         if (h.poikkeaa > 0)
             --h.poikkeaa;
+        // The player in its way: it passes him, as a class squeezes past somebody standing in
+        // the corridor (no queue forms behind him, nobody is locked in by him). With nowhere
+        // free beyond him it waits, and in the end hits him.
+        if (askel != 0 && p.hsvirhe && p.hsaiheuttaja == 0
+            && ohitaPelaaja(p, hahmoi, reittiHuoneeseen(px, py, pk))) {
+            p.hsvirhe = false;
+            return;
+        }
         if (askel < Vasen)
             return;
         if (p.hsvirhe && h.poikkeaa > 0) {
@@ -400,18 +519,30 @@ void LRValitunti(Peli &p, int hahmoi)
     // The generator runs on from the game's one seed: pupils deciding in the same pass draw
     // numbers of their own.
     Hahmo &h = p.hahmot[hahmoi];
+    // On its way to the hall it passes the player standing in its way.
+    auto ohita = [&] {
+        if (p.hsvirhe && p.hsaiheuttaja == 0 && h.huone == 0)
+            ohitaPelaaja(p, hahmoi, valitunninAskel);
+    };
     if (h.kerros == 2) {
         vaihe(p, 2, [&] {
             const int askel = valituntiKerros2(h.x, h.y);
-            if (askel == Portaat)
+            if (askel == Portaat) {
                 VaihdaKerros(p, hahmoi, 1);
-            else
+                p.hsvirhe = h.kerros != 1 && pelaajanPaalla(p, h.x, h.y, 1);
+                p.hsaiheuttaja = 0;
+            } else {
                 SiirraHahmo(p, hahmoi, askel, 0);
+            }
+            ohita();
         });
         return;
     }
     if (!hallissa(h.x, h.y)) {
-        vaihe(p, 3, [&] { SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0); });
+        vaihe(p, 3, [&] {
+            SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0);
+            ohita();
+        });
         return;
     }
     if (const int takaisin = vaellusalueelle(h.x, h.y)) {

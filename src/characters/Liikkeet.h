@@ -14,3 +14,7 @@ void LaskeLiikeRadat(Peli &p);
 void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk);
 // One break-time decision: down to floor 1 by the left stairs, into the hall, then wander.
 void LRValitunti(Peli &p, int hahmoi);
+// A pupil coming out of a room onto the spot where the player stands waits a moment for him to
+// step aside, then comes out past him: at the first free spot on its way beyond him. False
+// while it waits, when the player is not on its spot, or when nothing beyond him is free yet.
+bool TulePelaajanOhi(Peli &p, int hahmoi);

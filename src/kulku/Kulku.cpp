@@ -99,9 +99,11 @@ void TarkistaTulo(Peli &p)
         if (h.huone != menossa)
             h.huone += 500;
     }
+    // Out as soon as the spot is free; a player standing on it does not keep the class in: they
+    // come out past him.
     for (int i = 1; i <= p.hahmoja; ++i) {
         Hahmo &h = p.hahmot[i];
-        if (h.huone > 500 && Tarkistakohta(p, h.x, h.y, h.kerros))
+        if (h.huone > 500 && (Tarkistakohta(p, h.x, h.y, h.kerros) || TulePelaajanOhi(p, i)))
             h.huone = 0;
     }
 }

@@ -23,7 +23,7 @@ void LataaKarttaIkkuna(Peli &p);
 void MaaritaHahmot(Peli &p, int tapa = 0);
 // Pupils in a room whose time is over (a quarter to its lesson's hour, or the end of lunch)
 // start to leave it, whether or not a lesson was held there; pupils waiting to come out of a
-// room step out as soon as their spot is free.
+// room step out as soon as their spot is free, or past the player standing on it.
 void TarkistaTulo(Peli &p);
 
 class Kulku : public PeliKomennot

@@ -1,6 +1,7 @@
 #include "Simulaattori.h"
 #include "Hiljaiset.h"
 
+#include "activities/Koripallo.h"
 #include "core/Aika.h"
 #include "core/Asetukset.h"
 #include "core/Haut.h"
@@ -11,10 +12,11 @@
 #include "map/Paikat.h"
 
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -47,8 +49,9 @@ class SimAikataulu : public Aikataulu
 public:
     std::unique_ptr<Ajastin> uusiAjastin(std::function<void()> kun) override
     {
-        const int id = seuraavaId_++;
-        ajastimet_[id].kun = std::move(kun);
+        const int id = int(ajastimet_.size());
+        ajastimet_.emplace_back();
+        ajastimet_.back().kun = std::move(kun);
         return std::make_unique<SimAjastin>(*this, id);
     }
     std::int64_t nytNs() const override { return nytMs_ * 1'000'000; }
@@ -59,17 +62,19 @@ public:
     {
         const std::int64_t loppu = nytMs_ + ms;
         for (;;) {
-            int seuraava = 0;
+            int seuraava = -1;
             std::int64_t aika = std::numeric_limits<std::int64_t>::max();
-            for (auto &[id, t] : ajastimet_)
+            for (std::size_t id = 0; id < ajastimet_.size(); ++id) {
+                const Tieto &t = ajastimet_[id];
                 if (t.kaynnissa && t.eraantyy <= loppu && t.eraantyy < aika) {
                     aika = t.eraantyy;
-                    seuraava = id;
+                    seuraava = int(id);
                 }
-            if (!seuraava)
+            }
+            if (seuraava < 0)
                 break;
             nytMs_ = aika;
-            Tieto &t = ajastimet_[seuraava];
+            Tieto &t = ajastimet_[std::size_t(seuraava)];
             if (t.kerran)
                 t.kaynnissa = false;
             else
@@ -93,17 +98,17 @@ private:
         bool kerran = false;
     };
     std::int64_t nytMs_ = 0;
-    int seuraavaId_ = 1;
-    std::map<int, Tieto> ajastimet_;
+    // By id, in the order made; a destroyed timer's place stays, stopped and empty.
+    std::vector<Tieto> ajastimet_;
 };
 
 SimAjastin::~SimAjastin()
 {
-    a_.ajastimet_.erase(id_);
+    a_.ajastimet_[std::size_t(id_)] = {};
 }
 void SimAjastin::kaynnista(int valiMs)
 {
-    auto &t = a_.ajastimet_[id_];
+    auto &t = a_.ajastimet_[std::size_t(id_)];
     t.vali = valiMs;
     t.kerran = false;
     t.kaynnissa = valiMs > 0;
@@ -111,7 +116,7 @@ void SimAjastin::kaynnista(int valiMs)
 }
 void SimAjastin::kerran(int ms)
 {
-    auto &t = a_.ajastimet_[id_];
+    auto &t = a_.ajastimet_[std::size_t(id_)];
     t.vali = ms;
     t.kerran = true;
     t.kaynnissa = true;
@@ -119,15 +124,15 @@ void SimAjastin::kerran(int ms)
 }
 void SimAjastin::pysayta()
 {
-    a_.ajastimet_[id_].kaynnissa = false;
+    a_.ajastimet_[std::size_t(id_)].kaynnissa = false;
 }
 bool SimAjastin::kaynnissa() const
 {
-    return a_.ajastimet_.at(id_).kaynnissa;
+    return a_.ajastimet_.at(std::size_t(id_)).kaynnissa;
 }
 int SimAjastin::vali() const
 {
-    return a_.ajastimet_.at(id_).vali;
+    return a_.ajastimet_.at(std::size_t(id_)).vali;
 }
 
 constexpr int Askel = 60; // the pupils' timer: the simulator looks at the game this often
@@ -138,6 +143,15 @@ constexpr int ParkkiY = 740;
 constexpr int KolaX = 470;
 constexpr int KolaY = 222;
 constexpr int RikkeitaKuvattuna = 20;
+// Where the skipping player practises: in front of the yard's first basketball stand.
+constexpr int TelineX = 523;
+constexpr int TelineY = 512;
+// A throw of the basketball test: hit or miss, it is thrown.
+constexpr double HeittoX = 20;
+constexpr double HeittoY = -12;
+// Grace after the lesson's hour (and after coming in) for its script to start, and after its
+// quarter to for it to end: a frame or two of the lesson window, in whole seconds.
+constexpr int ArmoS = 10;
 
 bool paallekkain(int x1, int y1, int x2, int y2)
 {
@@ -154,6 +168,12 @@ bool onkoHuone(int h)
     return (h >= 2 && h <= 6) || h == 300 || (h >= 101 && h <= 109) || (h >= 201 && h <= 213);
 }
 
+// The rooms the timetable sends the class to.
+bool tunninHuone(int h)
+{
+    return h == 2 || h == 300 || (h >= 101 && h <= 109) || (h >= 201 && h <= 213);
+}
+
 } // namespace
 
 QString simKello(double aika)
@@ -166,10 +186,11 @@ QString simKello(double aika)
 
 struct Simulaattori::Tila
 {
-    Tila(const QString &kansio, std::uint32_t siemen)
+    Tila(const QString &kansio, std::uint32_t siemen, Pelitapa tapa)
         : asetukset(asetuskansio.filePath(QStringLiteral("asetukset.ini")))
         , p(aikataulu, dialogit, aanet, midi, asetukset)
         , siemen(siemen)
+        , tapa(tapa)
     {
         p.ohjelmakansio = kansio;
         p.datakansio = asetuskansio.path();
@@ -182,6 +203,7 @@ struct Simulaattori::Tila
     void tarkistaRahatJaYstavyys();
     void tarkistaKello();
     void tarkistaArvosanat();
+    void tarkistaHuoneetJaTunti();
     void seuraa();
     void kirjaaRike(const QString &kuvaus);
     // The player's turn between steps.
@@ -191,6 +213,12 @@ struct Simulaattori::Tila
     void menePaikalle(int huone);
     void syo();
     void ostaJuotavaa();
+    // The skipping player: whether he skips the lesson (or lunch) of this hour, decided once
+    // for each; his practice at the stand and his throws in a sports lesson.
+    bool lintsaa(int huone);
+    bool harjoittele();
+    // He stands in the door of room `huone`.
+    bool ovella(int huone);
     int sisalla(int huone) const;
 
     QTemporaryDir asetuskansio;
@@ -201,8 +229,10 @@ struct Simulaattori::Tila
     Asetukset asetukset;
     Peli p;
     std::uint32_t siemen;
+    Pelitapa tapa;
     std::unique_ptr<Kulku> kulku;
     std::unique_ptr<Oppitunti> oppitunti;
+    std::unique_ptr<Koripallo> kori;
 
     QString loppu;
     std::vector<SimuloituTunti> tunnit;
@@ -212,13 +242,40 @@ struct Simulaattori::Tila
     int enitenSisalla = 0;
     // The hour the lesson the player sits in began; he moves the script on only from then.
     double tunninAlku = 0;
+    // When he came into it.
+    double sisaan = 0;
+    // The skipper's lessons and lunches so far, and his choice for the present one (keyed by
+    // day and hour).
+    int tunteja = 0;
+    int ruokailuja = 0;
+    int valittu = -1;
+    bool lintsaus = false;
+    // Lessons the player went into, and practices at the stand.
+    int tunneilla = 0;
+    int harjoituksia = 0;
     bool pysakoity = false;
+    // Where he stands while he waits on the map (a blow may move him; he stays where it put
+    // him until he next comes out onto the map).
+    int seisoX = ParkkiX;
+    int seisoY = ParkkiY;
+    int seisoKerros = 1;
     int rikkeita = 0;
     QStringList rikkeet;
     std::function<void(Peli &)> hairio;
     // The clock as the last check saw it.
     int edellinenPaiva = 0;
     double edellinenAika = 0;
+    // Where each pupil last stood on walkable floor (the floors as loaded do not change): a
+    // pupil still there need not be looked up again.
+    struct Lattialla
+    {
+        int x = -1, y = -1, kerros = 0;
+    };
+    std::array<Lattialla, 21> lattialla{};
+    // The lesson the timetable names five minutes ahead, as seuraa() last worked it out.
+    double seurattuAika = -1;
+    int seurattuPaiva = 0;
+    int seurattuLuokka = 0;
     std::int64_t kierroksia = 0;
 };
 
@@ -243,6 +300,31 @@ void Simulaattori::Tila::tarkista()
     tarkistaRahatJaYstavyys();
     tarkistaKello();
     tarkistaArvosanat();
+    tarkistaHuoneetJaTunti();
+}
+
+void Simulaattori::Tila::tarkistaHuoneetJaTunti()
+{
+    if (p.paivatieto)
+        return;
+    const std::int64_t nyt = Aika::sekunnit(p.aika);
+    // In the break (a minute after the quarter to, before the next lesson's five minutes) no
+    // class is in a room of the timetable's.
+    const int m = Aika::minuutti(p.aika);
+    if (m >= 46 && m < 55)
+        for (int i = 1; i <= p.hahmoja; ++i)
+            if (tunninHuone(p.hahmot[i].huone))
+                kirjaaRike(
+                    QStringLiteral("oppilas %1 yhä huoneessa %2 tauolla").arg(i).arg(p.hahmot[i].huone));
+    // The lesson the player sits in: its script under way from its hour, over by a quarter to.
+    if (!oppitunti->auki())
+        return;
+    const std::int64_t alku = oppitunti->tunninAlku() * 3600;
+    const std::int64_t sisalla = std::llround(sisaan * Aika::SekuntejaPaivassa);
+    if (!oppitunti->kaynnissa() && nyt >= std::max(alku, sisalla) + ArmoS)
+        kirjaaRike(QStringLiteral("tunnin %1 skripti ei alkanut").arg(oppitunti->tunninAlku()));
+    if (nyt >= alku + 45 * 60 + ArmoS)
+        kirjaaRike(QStringLiteral("tunti %1 yhä auki").arg(oppitunti->tunninAlku()));
 }
 
 void Simulaattori::Tila::tarkistaHahmot()
@@ -260,7 +342,7 @@ void Simulaattori::Tila::tarkistaHahmot()
                 continue;
             }
             const Rivipakattu &pohja = p.karttakuvat.pohja[a.kerros];
-            if (!pohja.rect().contains(QRect(a.x, a.y, 32, 32))) {
+            if (a.x < 0 || a.y < 0 || a.x + 32 > pohja.width() || a.y + 32 > pohja.height()) {
                 kirjaaRike(QStringLiteral("oppilas %1 kartan ulkopuolella (%2,%3) kerroksessa %4")
                                .arg(i)
                                .arg(a.x)
@@ -290,7 +372,12 @@ void Simulaattori::Tila::tarkistaHahmot()
                                .arg(b.y)
                                .arg(a.kerros));
         }
-        if (!OnKavelyvari(p, p.karttakuvat.pohja[a.kerros].pixel(a.x + 16, a.y + 16)))
+        Lattialla &l = lattialla[std::size_t(i)];
+        if (l.x == a.x && l.y == a.y && l.kerros == a.kerros)
+            continue;
+        if (OnKavelyvari(p, p.karttakuvat.pohja[a.kerros].pixel(a.x + 16, a.y + 16)))
+            l = {a.x, a.y, a.kerros};
+        else
             kirjaaRike(QStringLiteral("oppilas %1 seinässä (%2,%3) kerroksessa %4")
                            .arg(i)
                            .arg(a.x)
@@ -329,17 +416,19 @@ void Simulaattori::Tila::tarkistaArvosanat()
 {
     // A lesson's record: never more answers judged than questions asked, a score inside the
     // scale; a lesson that has not begun yet (or a free slot) has nothing recorded.
-    const double nyt = p.aika;
+    const std::int64_t nyt = Aika::sekunnit(p.aika);
     for (int d = 1; d <= 5; ++d)
         for (int s = 1; s <= 7; ++s) {
             const Arvosana &a = p.arvosanat(d, s);
+            // Nothing recorded is always in order.
+            if (a.kysytty == 0 && a.osumia == 0 && a.vaarin == 0 && a.pisteet == 0)
+                continue;
             const int alkaa = s <= 4 ? s + 7 : s + 8;
-            const bool tulossa = d > p.paiva || (d == p.paiva && nyt < Aika::hms(alkaa, 0, 0) - Aika::hms(0, 5, 0));
+            const bool tulossa = d > p.paiva || (d == p.paiva && nyt < alkaa * 3600 - 300);
             const bool vapaa = p.lukujarjestys(d, s) == 0;
-            bool kunnossa = a.kysytty >= 0 && a.osumia >= 0 && a.vaarin >= 0 && a.osumia + a.vaarin <= a.kysytty
-                            && a.pisteet >= 0 && a.pisteet <= 10;
-            if ((tulossa || vapaa) && (a.kysytty != 0 || a.osumia != 0 || a.vaarin != 0 || a.pisteet != 0))
-                kunnossa = false;
+            const bool kunnossa = a.kysytty >= 0 && a.osumia >= 0 && a.vaarin >= 0
+                                  && a.osumia + a.vaarin <= a.kysytty && a.pisteet >= 0 && a.pisteet <= 10
+                                  && !tulossa && !vapaa;
             if (!kunnossa)
                 kirjaaRike(QStringLiteral("päivän %1 tunnin %2 tulos: kysytty %3, oikein %4, väärin %5, pisteet %6%7")
                                .arg(d)
@@ -358,7 +447,12 @@ void Simulaattori::Tila::seuraa()
     if (p.paivatieto)
         return;
     const double viiden = Aika::lisaa(p.aika, 300);
-    const int t = AnnaLuokka(p, viiden);
+    if (p.aika != seurattuAika || p.paiva != seurattuPaiva) {
+        seurattuAika = p.aika;
+        seurattuPaiva = p.paiva;
+        seurattuLuokka = AnnaLuokka(p, viiden);
+    }
+    const int t = seurattuLuokka;
     if (tuntiAuki) {
         SimuloituTunti &s = tunnit.back();
         if (t == s.huone && p.paiva == s.paiva && Aika::tunti(viiden) == s.tunti) {
@@ -398,7 +492,7 @@ bool Simulaattori::Tila::siirraPelaaja(int x, int y, int kerros, int suunta)
 
 void Simulaattori::Tila::pysakoi()
 {
-    if (!pysakoity && siirraPelaaja(ParkkiX, ParkkiY, 1, 4))
+    if (!pysakoity && siirraPelaaja(seisoX, seisoY, seisoKerros, 4))
         pysakoity = true;
 }
 
@@ -414,10 +508,56 @@ void Simulaattori::Tila::menePaikalle(int huone)
     p.UusiY = py;
     p.kerros = kerros;
     pysakoity = false;
-    if (p.kohtaukset.avaa(KohtausId::Oppitunti, huone))
+    if (p.kohtaukset.avaa(KohtausId::Oppitunti, huone)) {
         tunninAlku = Aika::hms(Aika::tunti(Aika::lisaa(p.aika, 300)), 0, 0);
-    else
+        sisaan = p.aika;
+        ++tunneilla;
+    } else {
         pysakoi();
+    }
+}
+
+bool Simulaattori::Tila::ovella(int huone)
+{
+    // Standing in the door of the room the class is heading for, he goes in as soon as it
+    // opens: the class cannot get past him into the room.
+    if (p.huone != 0)
+        return false;
+    int px = 0;
+    int py = 0;
+    AnnaHuoneenOvenPaikka(p, huone, px, py);
+    int h = huone;
+    return p.kerros == AnnaHuoneenKerros(p, h) && std::abs(p.uusix - px) < 32 && std::abs(p.UusiY - py) < 32;
+}
+
+bool Simulaattori::Tila::lintsaa(int huone)
+{
+    if (tapa != Pelitapa::Lintsaaja)
+        return false;
+    const int avain = p.paiva * 100 + Aika::tunti(Aika::lisaa(p.aika, 300));
+    if (avain != valittu) {
+        valittu = avain;
+        lintsaus = huone == 2 ? ruokailuja++ % 2 == 0 : tunteja++ % 2 == 1;
+    }
+    return lintsaus;
+}
+
+bool Simulaattori::Tila::harjoittele()
+{
+    if (!kori || !kori->auki())
+        return false;
+    if (kori->moodi() == 1) {
+        // The sports lesson's test: ten throws, one after another.
+        if (kori->nakyvissa() && !kori->heittaa())
+            kori->Heita(HeittoX, HeittoY);
+        return true;
+    }
+    // Practice through the skipped lesson, until its quarter to.
+    if (kori->nakyvissa() && Aika::minuutti(p.aika) >= 45) {
+        kori->pois();
+        pysakoity = false;
+    }
+    return true;
 }
 
 void Simulaattori::Tila::syo()
@@ -427,8 +567,11 @@ void Simulaattori::Tila::syo()
     p.juoma += 100;
     VaihdaRahat(p, 3);
     p.aika = Aika::hms(12, 45, 0);
-    for (int i = 1; i <= p.hahmoja; ++i)
-        p.hahmot[i].huone = 502;
+    for (int i = 1; i <= p.hahmoja; ++i) {
+        Hahmo &h = p.hahmot[i];
+        if (h.huone == 0 || h.huone == 2 || h.huone > 500)
+            h.huone = 502;
+    }
 }
 
 void Simulaattori::Tila::ostaJuotavaa()
@@ -449,13 +592,18 @@ void Simulaattori::Tila::pelaa()
 {
     if (p.paivatieto || !loppu.isEmpty() || !p.Paivitys)
         return;
+    if (harjoittele())
+        return;
     if (oppitunti->auki()) {
         const Luokkanakyma &n = oppitunti->nakyma();
         if (n.vastausKaytossa) {
             const int rivi = std::max<qsizetype>(1, n.vastaukset.indexOf(oppitunti->oikeavastaus()));
             oppitunti->valitse(int(rivi));
             oppitunti->sanoVastaus();
-        } else if (n.odottaa && p.aika >= tunninAlku) {
+        } else if (n.odottaa && p.aika >= tunninAlku && tapa != Pelitapa::Hidas
+                   && (sisalla(oppitunti->huonei()) >= p.hahmoja - 1
+                       || p.aika >= tunninAlku + Aika::hms(0, 8, 0))) {
+            // From the lesson's hour, once the class is in (or from eight past).
             oppitunti->jatka();
         }
         return;
@@ -467,11 +615,20 @@ void Simulaattori::Tila::pelaa()
     const int m = Aika::minuutti(p.aika);
     // In when all but one are in, or at eight past at the latest (ten past is too late).
     const bool aika = (m >= 8 && m < 15);
-    if (t >= 3 && (m > 50 || m < 15) && (sisalla(t) >= p.hahmoja - 1 || aika)) {
+    if (t >= 3 && lintsaa(t)) {
+        // Skipped: to the stand after the bell, and practice until the lesson is over.
+        if (Aika::tunti(p.aika) == Aika::tunti(viiden) && m >= 2 && m < 9
+            && siirraPelaaja(TelineX, TelineY, 1, 2)) {
+            pysakoity = false;
+            harjoituksia += p.kohtaukset.avaa(KohtausId::Koripallo, 0);
+            return;
+        }
+    } else if (t >= 3 && (m > 50 || m < 15) && (sisalla(t) >= p.hahmoja - 1 || aika || ovella(t))) {
         menePaikalle(t);
         return;
     }
-    if (t == 2 && Aika::tunti(p.aika) == 12 && (sisalla(2) >= p.hahmoja - 1 || aika)) {
+    if (t == 2 && ((Aika::tunti(p.aika) == 12 && (sisalla(2) >= p.hahmoja - 1 || aika)) || ovella(2))
+        && !lintsaa(2)) {
         syo();
         return;
     }
@@ -480,13 +637,16 @@ void Simulaattori::Tila::pelaa()
     pysakoi();
 }
 
-Simulaattori::Simulaattori(const QString &kansio, std::uint32_t siemen)
-    : t_(std::make_unique<Tila>(kansio, siemen))
+Simulaattori::Simulaattori(const QString &kansio, std::uint32_t siemen, Pelitapa tapa)
+    : t_(std::make_unique<Tila>(kansio, siemen, tapa))
 {
     Peli &p = t_->p;
     t_->kulku = std::make_unique<Kulku>(p);
     t_->kulku->kehyksetKayttoon(false);
     t_->oppitunti = std::make_unique<Oppitunti>(p);
+    // Only the skipper plays basketball: the others' sports lessons pass over the test.
+    if (tapa == Pelitapa::Lintsaaja)
+        t_->kori = std::make_unique<Koripallo>(p, *t_->oppitunti);
     Kohtaus loppu;
     loppu.avaa = [this](int moodi) {
         t_->loppu = QStringLiteral("huono loppu %1").arg(moodi);
@@ -503,7 +663,7 @@ Simulaattori::Simulaattori(const QString &kansio, std::uint32_t siemen)
 
 Simulaattori::~Simulaattori() = default;
 
-bool Simulaattori::aja(int paivia)
+bool Simulaattori::aja(int paivia, int alkaen)
 {
     Tila &s = *t_;
     Peli &p = s.p;
@@ -514,6 +674,9 @@ bool Simulaattori::aja(int paivia)
     s.kulku->uusiPeli(0);
     if (p.karttakuvat.pohja[1].isNull() || p.karttakuvat.pohja[2].isNull())
         return false;
+    // A later morning of the week: the day's programme is still up, read with the space key.
+    if (alkaen > 1 && alkaen <= 5)
+        p.paiva = alkaen;
     // One seed for the whole run: the same seed plays the same week.
     p.Rnd.siemen(s.siemen);
     int pelattu = 0;
@@ -539,6 +702,13 @@ bool Simulaattori::aja(int paivia)
         s.tarkista();
     }
     return s.loppu.isEmpty() || s.loppu == QLatin1String("todistus");
+}
+
+void Simulaattori::seisoTauoilla(int x, int y, int kerros)
+{
+    t_->seisoX = x;
+    t_->seisoY = y;
+    t_->seisoKerros = kerros;
 }
 
 void Simulaattori::hairitse(std::function<void(Peli &)> hairio)
@@ -579,6 +749,16 @@ int Simulaattori::lyontejaYhteensa() const
 std::int64_t Simulaattori::kierroksia() const
 {
     return t_->kierroksia;
+}
+
+int Simulaattori::tunneilla() const
+{
+    return t_->tunneilla;
+}
+
+int Simulaattori::harjoituksia() const
+{
+    return t_->harjoituksia;
 }
 
 QString Simulaattori::raportti() const

@@ -2,9 +2,13 @@
 // when the last but one pupil went into the room, how many never got in, and how many blows the
 // pupils struck on the way.
 //
-//   tolvakko-simulaattori [--seed N] [--days N] [--kansio DIR]
+//   tolvakko-simulaattori [--seed N] [--days N] [--kansio DIR] [--pelaaja TAPA] [--seiso X,Y,K]
 //
 // DIR holds the floor pictures kartta1.gif and kartta2.gif (default: the program's own folder).
+// TAPA is how the player plays: "tavallinen" (every lesson read through, the default),
+// "lintsaaja" (skips every second lesson and lunch, practising basketball meanwhile) or "hidas"
+// (never presses Down in a lesson). X,Y,K is where the player waits on the map between lessons
+// (his figure's top-left corner and the floor), in place of a corner off the pupils' routes.
 // The exit status is 0 when the days ran through with no figure ever overlapping another or
 // standing off the floor, 1 otherwise, 2 for bad arguments.
 #include "Simulaattori.h"
@@ -16,7 +20,8 @@
 namespace {
 int kaytto()
 {
-    std::fprintf(stderr, "käyttö: tolvakko-simulaattori [--seed N] [--days N] [--kansio KANSIO]\n");
+    std::fprintf(stderr, "käyttö: tolvakko-simulaattori [--seed N] [--days N] [--kansio KANSIO] "
+                         "[--pelaaja tavallinen|lintsaaja|hidas] [--seiso X,Y,K]\n");
     return 2;
 }
 } // namespace
@@ -30,6 +35,9 @@ int main(int argc, char **argv)
     std::uint32_t siemen = 1;
     int paivia = 5;
     QString kansio = QCoreApplication::applicationDirPath();
+    Pelitapa tapa = Pelitapa::Tavallinen;
+    bool seiso = false;
+    int seisoX = 0, seisoY = 0, seisoK = 1;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -40,13 +48,32 @@ int main(int argc, char **argv)
             paivia = args[++i].toInt(&ok);
         else if (a == QLatin1String("--kansio") && i + 1 < args.size())
             kansio = args[++i];
-        else
+        else if ((a == QLatin1String("--pelaaja") || a == QLatin1String("--player")) && i + 1 < args.size()) {
+            const QString t = args[++i];
+            ok = t == QLatin1String("tavallinen") || t == QLatin1String("lintsaaja")
+                 || t == QLatin1String("hidas");
+            tapa = t == QLatin1String("lintsaaja") ? Pelitapa::Lintsaaja
+                   : t == QLatin1String("hidas")   ? Pelitapa::Hidas
+                                                   : Pelitapa::Tavallinen;
+        } else if ((a == QLatin1String("--seiso") || a == QLatin1String("--stand")) && i + 1 < args.size()) {
+            const QStringList xyk = args[++i].split(QLatin1Char(','));
+            bool okx = false, oky = false, okk = false;
+            if (xyk.size() == 3) {
+                seisoX = xyk[0].toInt(&okx);
+                seisoY = xyk[1].toInt(&oky);
+                seisoK = xyk[2].toInt(&okk);
+            }
+            ok = okx && oky && okk && (seisoK == 1 || seisoK == 2);
+            seiso = true;
+        } else
             return kaytto();
         if (!ok || paivia < 1)
             return kaytto();
     }
 
-    Simulaattori sim(kansio, siemen);
+    Simulaattori sim(kansio, siemen, tapa);
+    if (seiso)
+        sim.seisoTauoilla(seisoX, seisoY, seisoK);
     const bool ajettu = sim.aja(paivia);
     std::printf("siemen %u, päiviä %d, oppilaiden kierroksia %lld\n", siemen, paivia,
                 static_cast<long long>(sim.kierroksia()));
