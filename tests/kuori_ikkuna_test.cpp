@@ -690,6 +690,46 @@ TEST_F(Kuori, AlkuvalikonKorostusSeuraaHiirta)
     EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 3")});
 }
 
+// The game at 2x on a 1280 screen is 640 across: the main window fits in it, and every part of
+// the status strip stays inside, the logo at its right end whole if smaller (it was pushed off
+// the screen's edge).
+TEST_F(Kuori, TilariviMahtuuKapeaanIkkunaan)
+{
+    Tilarivi &r = p.tilarivi;
+    r.kello = QStringLiteral("13.20  keskiviikko");
+    r.rahat = QStringLiteral("Rahat: 1000,55 €");
+    r.valit = QStringLiteral("Suhteet: 100%");
+    r.eteenNakyvissa = true;
+    paa.paivitaTilarivi();
+    auto *pTausta = paa.findChild<QWidget *>(QStringLiteral("pTausta"));
+    auto *logo = paa.findChild<QLabel *>(QStringLiteral("logo"));
+    const int leveys = logo->width();
+    paa.resize(640, 480);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paa.width(), 640);
+    ASSERT_EQ(pTausta->width(), 640);
+    for (QWidget *w : pTausta->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_LE(w->geometry().right(), pTausta->width() - 1);
+    }
+    EXPECT_GE(logo->width(), leveys / 3) << "the logo is there";
+    EXPECT_LE(logo->geometry().right(), pTausta->width() - 5);
+    // Drawn whole, only smaller: ink at both its ends.
+    const QImage kuva = logo->grab().toImage();
+    const QRgb tausta = kuva.pixel(0, 0);
+    auto mustetta = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                n += kuva.pixel(x, y) != tausta;
+        return n;
+    };
+    EXPECT_GT(mustetta(kuva.width() - kuva.width() / 4, kuva.width()), 0);
+    EXPECT_GT(mustetta(0, kuva.width() / 2), 0);
+}
+
 TEST_F(Kuori, TilariviNayttaaTilan)
 {
     auto *lKello = paa.findChild<QLabel *>(QStringLiteral("lKello"));

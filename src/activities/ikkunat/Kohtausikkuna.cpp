@@ -3,20 +3,9 @@
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Ikkunoija.h"
 
-#include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <utility>
-
-bool EiSulkemista::eventFilter(QObject *o, QEvent *e)
-{
-    // Ctrl+F4 or the frame's menu would take the window away from a scene that is still on.
-    if (e->type() == QEvent::Close) {
-        e->ignore();
-        return true;
-    }
-    return QObject::eventFilter(o, e);
-}
 
 namespace Kohtausikkuna {
 
@@ -24,10 +13,9 @@ void lisaa(Ikkunoija &paa, QWidget *ikkuna, const QString &otsikko)
 {
     asetaTagi(ikkuna, QStringLiteral("nounload"));
     ikkuna->setWindowTitle(otsikko);
+    // As a "nounload" window it gets a title bar with nothing to click on it, and a frame that
+    // nothing closes or minimises but its scene.
     QMdiSubWindow *kehys = paa.lisaaIkkuna(ikkuna);
-    // A title bar with nothing to click on it.
-    kehys->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    kehys->installEventFilter(new EiSulkemista(kehys));
     kehys->adjustSize();
     kehys->setFixedSize(kehys->sizeHint());
     kehys->hide();

@@ -44,13 +44,3 @@ private:
     std::function<QWidget *()> tee_;
     QPointer<QWidget> ikkuna_;
 };
-
-// Keeps an MDI frame from closing: the scene decides when its window goes.
-class EiSulkemista : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-};

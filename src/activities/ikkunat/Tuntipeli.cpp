@@ -18,9 +18,8 @@
 void lisaaTuntipeli(Ikkunoija &paa, QWidget *ikkuna)
 {
     asetaTagi(ikkuna, QStringLiteral("nounload"));
+    // No close or minimise box: the scene closes itself when it is done.
     QMdiSubWindow *kehys = paa.lisaaIkkuna(ikkuna, true);
-    // No close box: the scene closes itself when it is done.
-    kehys->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     kehys->hide();
 }
 

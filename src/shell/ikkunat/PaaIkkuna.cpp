@@ -155,6 +155,47 @@ protected:
     }
 };
 
+// The logo: its picture at full size when there is room, smaller (never cut) when the window
+// is narrow, as the game at 2x on a 1280-pixel screen is.
+class Logo : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void asetaKuva(const QPixmap &kuva)
+    {
+        kuva_ = kuva;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        return kuva_.isNull() ? QLabel::sizeHint() : kuva_.deviceIndependentSize().toSize();
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (kuva_.isNull())
+            return QLabel::minimumSizeHint();
+        const QSize koko = kuva_.deviceIndependentSize().toSize();
+        return {koko.width() / 3, koko.height() / 3};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        if (kuva_.isNull()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter g(this);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize koko = kuva_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
+        g.drawPixmap(QRect(QPoint(width() - koko.width(), (height() - koko.height()) / 2), koko), kuva_);
+    }
+
+private:
+    QPixmap kuva_;
+};
+
 // The player's pause over a scene's window: the scene dimmed, and the same words as on the map.
 // It takes the clicks meant for the scene meanwhile; F3 goes on.
 class TaukoMerkki : public QWidget
@@ -465,7 +506,9 @@ void PaaIkkuna::teeTilarivi()
     lValit = uusiLabel(QStringLiteral("lValit"), true);
     rivi->addWidget(lValit);
     rivi->addStretch(1);
-    logo = uusiLabel(QStringLiteral("logo"), false);
+    auto *logoKuva = new Logo(pTausta);
+    logo = logoKuva;
+    logo->setObjectName(QStringLiteral("logo"));
     const QPixmap logokuva = lataaKuva({QStringLiteral(":/kuva/logo")});
     if (logokuva.isNull()) {
         QFont f = font();
@@ -475,7 +518,8 @@ void PaaIkkuna::teeTilarivi()
         logo->setFont(f);
         logo->setText(QStringLiteral("<span style='color:#1a3c8c'>Tolvakko</span>"));
     } else {
-        logo->setPixmap(logokuva.scaledToHeight(std::min(logokuva.height(), 33), Qt::SmoothTransformation));
+        logoKuva->asetaKuva(
+            logokuva.scaledToHeight(std::min(logokuva.height(), 33), Qt::SmoothTransformation));
     }
     logo->setToolTip(QStringLiteral("Tolvakko Internetissä"));
     logo->setCursor(kasiKursori());
