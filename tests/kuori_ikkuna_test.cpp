@@ -7,6 +7,7 @@
 #include "ending/ikkunat/HuonoLoppu.h"
 #include "ending/ikkunat/Parhaat.h"
 #include "info/ikkunat/TietoaPelista.h"
+#include "map/ikkunat/KarttaIkkuna.h"
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
@@ -567,6 +568,50 @@ TEST_F(Kuori, TallennusJokaEiKayKerrotaan)
     f5();
     EXPECT_EQ(tallennuksia, 2);
     EXPECT_TRUE(t.dialogit.naytetyt.empty());
+}
+
+// Ctrl is the blow on the map and the menus' shortcut key: a shortcut pressed beside a pupil
+// does its own work and hits nobody; Ctrl alone still hits.
+TEST_F(Kuori, CtrlPikanappainEiLyoViereista)
+{
+    VapautaTauot(p);
+    auto *kartta = new KarttaIkkuna(p, nullptr);
+    paa.asetaKartta(kartta);
+    int oppilaslistoja = 0;
+    paa.kytke(QStringLiteral("mnuOKaikki"), [&] { ++oppilaslistoja; });
+    p.tilarivi.tallennusKaytossa = true;
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+    paa.naytaKarttaIkkuna(true);
+    // A pupil right in front of the player, who faces up.
+    p.hahmoja = 1;
+    Hahmo &h = p.hahmot[1];
+    h.x = 400;
+    h.y = 368;
+    h.kerros = p.kerros = 1;
+    h.huone = p.huone = 0;
+    h.sukupuoli = 1;
+    p.uusix = 400;
+    p.UusiY = 400;
+    p.suunta = 2;
+    p.ystavyys[1] = 10;
+    // The keys go to the map window (or its view).
+    QWidget *nappaimet = QApplication::focusWidget();
+    ASSERT_TRUE(nappaimet == kartta || kartta->isAncestorOf(nappaimet));
+
+    QTest::keyClick(nappaimet, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(oppilaslistoja, 1) << "the pupils' list";
+    t.aikataulu.etene(1000);
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 0);
+    EXPECT_EQ(p.ystavyys[1], 10.0f);
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{});
+
+    nappaimet->setFocus();
+    QTest::keyClick(nappaimet, Qt::Key_Control);
+    t.aikataulu.etene(1000);
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 1);
+    EXPECT_EQ(p.ystavyys[1], 9.0f);
 }
 
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
