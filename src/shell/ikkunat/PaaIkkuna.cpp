@@ -44,6 +44,8 @@
 namespace {
 
 const QColor TaustaVari(0x00, 0x00, 0x40); // the dark blue behind the windows
+// "&Tallenna peli...": F5, and Ctrl+S as everywhere else.
+const QList<QKeySequence> TallennusNappaimet{QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_S)};
 
 // pKello: the analog clock of the status strip.
 class KelloKuva : public QWidget
@@ -273,7 +275,8 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
     teeValikot();
-    tallennusEiKay_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    tallennusEiKay_ = new QShortcut(this);
+    tallennusEiKay_->setKeys(TallennusNappaimet);
     tallennusEiKay_->setEnabled(false);
     connect(tallennusEiKay_, &QShortcut::activated, this, &PaaIkkuna::kerroMiksiEiTallenneta);
     // Until the first clock tick: the icons grey, money and friendship "-".
@@ -287,6 +290,7 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     // The bad ending is a scene of its own: it covers the map and the clock stands.
     Kohtaus loppu;
     loppu.avaa = [this](int moodi) {
+        muutaMenut(false);
         auto *d = new HuonoLoppuIkkuna(p_, *this, this, moodi);
         huonoLoppu_ = d;
         d->open();
@@ -317,10 +321,20 @@ PaaIkkuna::~PaaIkkuna()
 QAction *
 PaaIkkuna::lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain)
 {
+    return lisaa(m, nimi, teksti, QList<QKeySequence>{pikanappain});
+}
+
+QAction *PaaIkkuna::lisaa(QMenu *m,
+                          const QString &nimi,
+                          const QString &teksti,
+                          const QList<QKeySequence> &pikanappaimet)
+{
     QAction *a = m->addAction(teksti);
     a->setObjectName(nimi);
-    if (!pikanappain.isEmpty())
-        a->setShortcut(pikanappain);
+    QList<QKeySequence> nappaimet = pikanappaimet;
+    nappaimet.removeAll(QKeySequence());
+    // The menu shows the first; the others (the desktop's usual Ctrl keys) work beside it.
+    a->setShortcuts(nappaimet);
     return a;
 }
 
@@ -344,8 +358,9 @@ void PaaIkkuna::teeValikot()
 {
     // &Peli
     QMenu *peli = lisaaValikko(nullptr, QStringLiteral("mnuPeli"), QStringLiteral("&Peli"));
-    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"), Qt::Key_F2), &QAction::triggered,
-            this, [this] {
+    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"),
+                  {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}),
+            &QAction::triggered, this, [this] {
                 naytaKartta();
                 if (komennot_)
                     komennot_->uusiPeli(0);
@@ -353,14 +368,17 @@ void PaaIkkuna::teeValikot()
     connect(lisaa(peli, QStringLiteral("mnuPysayta"), QStringLiteral("&Pysäytä"), Qt::Key_F3),
             &QAction::triggered, this, &PaaIkkuna::pysaytaTaiJatka);
     peli->addSeparator();
-    lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."), Qt::Key_F4);
-    lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), Qt::Key_F5);
+    lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."),
+          {QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), TallennusNappaimet);
     peli->addSeparator();
-    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("&Parhaat arvosanat...")),
+    // Each menu's access keys differ ("&Pysäytä" has the P).
+    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("Parhaat &arvosanat...")),
             &QAction::triggered, this, &PaaIkkuna::avaaParhaat);
     peli->addSeparator();
-    connect(lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(
+        lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+        &QAction::triggered, this, &QWidget::close);
 
     // &Näytä
     QMenu *nayta = lisaaValikko(nullptr, QStringLiteral("mnuNayta"), QStringLiteral("&Näytä"));
@@ -399,7 +417,8 @@ void PaaIkkuna::teeValikot()
     QMenu *asetukset = lisaaValikko(nullptr, QStringLiteral("mnuAsetukset"), QStringLiteral("&Asetukset"));
     QAction *aani = lisaa(asetukset, QStringLiteral("mnuAani"), QStringLiteral("&Soita äänet"));
     aani->setCheckable(true);
-    QMenu *musiikki = lisaaValikko(asetukset, QStringLiteral("mnuMusiikki"), QStringLiteral("&Musiikki"));
+    // M belongs to "&Muut asetukset...".
+    QMenu *musiikki = lisaaValikko(asetukset, QStringLiteral("mnuMusiikki"), QStringLiteral("M&usiikki"));
     QAction *sm = lisaa(musiikki, QStringLiteral("mnuSM"), QStringLiteral("Soita &musiikki"));
     sm->setCheckable(true);
     musiikki->addSeparator();
@@ -438,7 +457,8 @@ void PaaIkkuna::teeValikot()
     connect(lisaa(internet, QStringLiteral("mnuIRuda"), QStringLiteral("&Haprakko")), &QAction::triggered,
             this, [] { avaaOsoite(Osoitteet::Tekija); });
     ohje->addSeparator();
-    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")),
+    // T belongs to "&Tolvakko -ohje...".
+    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("Tietoa &pelistä...")),
             &QAction::triggered, this, &PaaIkkuna::avaaTiedot);
 
     // Juttelu: never shown in the bar; it holds the chat topics.
@@ -643,6 +663,9 @@ void PaaIkkuna::suljeIhanKaikki()
         else
             w->hide();
     }
+    // Before every ending: its window blocks the menus until a new game.
+    if (p_.tauot.pitaa(Taukosyy::Loppu))
+        muutaMenut(false);
 }
 
 void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
@@ -872,6 +895,9 @@ void PaaIkkuna::teeJutteluValikko()
 
 void PaaIkkuna::muutaMenut(bool kaytossa)
 {
+    // The ceremony and the endings take the whole window: the menus could do nothing there.
+    if (p_.tauot.pitaa(Taukosyy::Loppu))
+        kaytossa = false;
     for (const char *nimi : {"mnuPeli", "mnuNayta", "mnuAsetukset", "mnuIkkuna", "mnuOhje"}) {
         QMenu *m = valikko(QString::fromLatin1(nimi));
         m->menuAction()->setEnabled(kaytossa);
@@ -936,7 +962,7 @@ void PaaIkkuna::naytaPysaytys(bool pysaytetty)
     }
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
-    if (pysaytetty) {
+    if (pysaytetty && !p_.tauot.pitaa(Taukosyy::Loppu)) {
         for (const char *nimi : {"mnuPeli", "mnuOhje"}) {
             QMenu *m = valikko(QString::fromLatin1(nimi));
             m->menuAction()->setEnabled(true);

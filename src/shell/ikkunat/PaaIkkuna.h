@@ -115,6 +115,8 @@ private:
     void teeTilarivi();
     QAction *
     lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain = {});
+    QAction *
+    lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QList<QKeySequence> &pikanappaimet);
     QMenu *lisaaValikko(QMenu *isa, const QString &nimi, const QString &teksti);
     void tyhjaKohta(QMenu *m, const QString &teksti);
     void paivitaIkkunalista();
