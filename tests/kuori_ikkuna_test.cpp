@@ -1,6 +1,7 @@
 // The application shell's windows: the main window's menus and status strip, the start menu,
 // the timetable, the settings dialog, the high-score list and the bad ending.
 #include "core/Aika.h"
+#include "core/Asetukset.h"
 #include "core/Haut.h"
 #include "core/ikkunat/Lukujarjestys.h"
 #include "ending/Loput.h"
@@ -171,6 +172,7 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         {"mnuOKaikki", "&Kaikki oppilaat", QKeySequence(Qt::CTRL | Qt::Key_F5)},
         {"mnuOpettaja", "O&pettaja", {}},
         {"mnuKOpettajat", "&Kaikki opettajat", QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {"mnuKokoNaytto", "Koko &näyttö", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
         {"mnuAsetukset", "&Asetukset", {}},
         {"mnuAani", "&Soita äänet", {}},
         {"mnuMusiikki", "M&usiikki", {}},
@@ -692,6 +694,61 @@ TEST_F(Kuori, TavallisetCtrlNappaimet)
     EXPECT_EQ(lopetuksia, 0);
     QTest::keyClick(&paa, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(lopetuksia, 1);
+}
+
+// Full screen from the menu or Ctrl+Shift+F, at the start menu too: the check mark and the
+// setting follow, the game stays in the middle of the grown area, and the next start shows it
+// full screen again.
+TEST_F(Kuori, KokoNayttoJaSeuraavaKaynnistys)
+{
+    QAction *koko = paa.toiminto(QStringLiteral("mnuKokoNaytto"));
+    ASSERT_TRUE(koko->isCheckable());
+    EXPECT_FALSE(koko->isChecked());
+    auto asetus = [&] { return p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), {}); };
+    t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
+    paa.naytaAlkuvalikko();
+    ASSERT_FALSE(paa.valikko(QStringLiteral("mnuNayta"))->isEnabled()) << "the game menus are off";
+    QWidget *lj = sailyvaIkkuna(QStringLiteral("fot"));
+    paa.KeskitaIkkuna(lj);
+    auto keskella = [&](QWidget *w) {
+        const QWidget *k = w->parentWidget();
+        const QSize tila = paa.alue()->viewport()->size();
+        return std::abs(k->x() - (tila.width() - k->width()) / 2) <= 1
+               && std::abs(k->y() - (tila.height() - k->height()) / 2) <= 1;
+    };
+    ASSERT_TRUE(keskella(lj));
+    const QSize ennen = paa.alue()->size();
+
+    QTest::keyClick(&paa, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(paa.isFullScreen());
+    EXPECT_TRUE(koko->isChecked());
+    EXPECT_EQ(asetus(), QStringLiteral("True")) << "stored at once";
+    EXPECT_TRUE(p.kokoNaytto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paa.alue()->size() != ennen; }));
+    EXPECT_EQ(paa.geometry(), paa.screen()->geometry());
+    EXPECT_TRUE(keskella(lj)) << "the game in the middle of the screen";
+    EXPECT_TRUE(keskella(paa.alkuvalikko()));
+
+    // The menu's command, the other way.
+    paa.muutaMenut(true);
+    koko->trigger();
+    EXPECT_FALSE(paa.isFullScreen());
+    EXPECT_TRUE(paa.isMaximized()) << "back as the game is shown";
+    EXPECT_FALSE(koko->isChecked());
+    EXPECT_EQ(asetus(), QStringLiteral("False"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paa.geometry() != paa.screen()->geometry(); }));
+    EXPECT_TRUE(keskella(lj));
+
+    // The next start reads the setting and shows the window full screen.
+    p.asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), QStringLiteral("True"));
+    lueAsetukset(p);
+    EXPECT_TRUE(p.kokoNaytto);
+    paa.hide();
+    paa.setWindowState(Qt::WindowNoState);
+    paa.naytaAlussa();
+    EXPECT_TRUE(paa.isVisible());
+    EXPECT_TRUE(paa.isFullScreen());
+    EXPECT_TRUE(koko->isChecked());
 }
 
 // The report-card ceremony and the endings cover the window, and the menus could do nothing

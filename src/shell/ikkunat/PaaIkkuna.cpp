@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -258,7 +259,8 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     alue_ = new TaustaAlue(keski);
     alue_->setObjectName(QStringLiteral("alue"));
     alue_->asetaVari(TaustaVari);
-    alue_->installEventFilter(this);
+    // Its viewport's size is the room the windows have.
+    alue_->viewport()->installEventFilter(this);
     // A scene that leaves the map up (basketball at the stand) stays in front of it: a click
     // on the map behind does not bury the court or take its keys.
     connect(alue_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
@@ -412,6 +414,14 @@ void PaaIkkuna::teeValikot()
           QKeySequence(Qt::CTRL | Qt::Key_F6));
     opettaja->addSeparator()->setObjectName(QStringLiteral("mnuOpettajat"));
     opettaja->addAction(QStringLiteral("(ei opettajia)"))->setEnabled(false);
+    nayta->addSeparator();
+    // Ctrl+Shift+F as desktop games have it (F11 is the music's). The window has it too, so
+    // that it works while the game menus are off (the start menu).
+    QAction *koko = lisaa(nayta, QStringLiteral("mnuKokoNaytto"), QStringLiteral("Koko &näyttö"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    koko->setCheckable(true);
+    addAction(koko);
+    connect(koko, &QAction::triggered, this, &PaaIkkuna::asetaKokoNaytto);
 
     // &Asetukset
     QMenu *asetukset = lisaaValikko(nullptr, QStringLiteral("mnuAsetukset"), QStringLiteral("&Asetukset"));
@@ -1094,7 +1104,15 @@ bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
                 Qt::QueuedConnection);
     }
     // The start menu and the loading strip stay in the middle while the window settles.
-    if (o == alue_ && e->type() == QEvent::Resize) {
+    if (alue_ && o == alue_->viewport() && e->type() == QEvent::Resize) {
+        // The game stays in the middle of the area as the window grows or shrinks (full
+        // screen and back): every window moves by half the change, never off the top or left.
+        const auto *koko = static_cast<QResizeEvent *>(e);
+        if (koko->oldSize().isValid()) {
+            const QSize muutos = koko->size() - koko->oldSize();
+            for (QMdiSubWindow *w : alue_->subWindowList())
+                w->move(std::max(0, w->x() + muutos.width() / 2), std::max(0, w->y() + muutos.height() / 2));
+        }
         if (alkuvalikko_)
             KeskitaIkkuna(alkuvalikko_);
         if (lataus_)
@@ -1145,7 +1163,31 @@ void PaaIkkuna::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         paivitaTausta();
+    if (e->type() == QEvent::WindowStateChange) {
+        // The check mark and the setting follow the window, also when the desktop changed it.
+        const bool koko = isFullScreen();
+        toiminto(QStringLiteral("mnuKokoNaytto"))->setChecked(koko);
+        if (koko != p_.kokoNaytto && isVisible()) {
+            p_.kokoNaytto = koko;
+            tallennaKokoNaytto(p_);
+        }
+    }
     QMainWindow::changeEvent(e);
+}
+
+void PaaIkkuna::naytaAlussa()
+{
+    // Maximised, as the game has always been, and full screen over that when so chosen.
+    setWindowState(Qt::WindowMaximized | (p_.kokoNaytto ? Qt::WindowFullScreen : Qt::WindowNoState));
+    show();
+}
+
+void PaaIkkuna::asetaKokoNaytto(bool paalla)
+{
+    if (paalla == isFullScreen())
+        return;
+    setWindowState(paalla ? windowState() | Qt::WindowFullScreen
+                          : (windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
 }
 
 void PaaIkkuna::showEvent(QShowEvent *e)
