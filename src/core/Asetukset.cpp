@@ -3,7 +3,10 @@
 #include "core/Peli.h"
 #include "core/Virhe.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -162,6 +165,25 @@ void tallennaAsetukset(Peli &p)
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+}
+
+QString tallennusKansio(const Asetukset &a)
+{
+    const QString muistettu = a.hae(Tiedot, QStringLiteral("Tallennuskansio"), QString());
+    if (!muistettu.isEmpty() && QFileInfo(muistettu).isDir())
+        return muistettu;
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!asiakirjat.isEmpty() && QFileInfo(asiakirjat).isDir())
+        return asiakirjat;
+    return QDir::homePath();
+}
+
+void muistaTallennusKansio(Asetukset &a, const QString &tiedosto)
+{
+    if (tiedosto.isEmpty())
+        return;
+    a.tallenna(Tiedot, QStringLiteral("Tallennuskansio"), QFileInfo(tiedosto).absolutePath());
+    a.synkronoi();
 }
 
 QString aanifonttiAsetus(const Asetukset &a)

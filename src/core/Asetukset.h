@@ -51,6 +51,11 @@ bool lueSivuutaRehtori(const Peli &p);
 void tallennaSivuutaRehtori(Peli &p, bool sivuuta);
 // The map window's unload: every "Tiedot" value and each music file's play-list flag.
 void tallennaAsetukset(Peli &p);
+// "Tiedot"/"Tallennuskansio": where the save and load dialogs open, the folder of the file
+// last chosen in either; else the player's documents folder (else the home folder), never the
+// program's own. A folder that has gone since counts as none.
+QString tallennusKansio(const Asetukset &a);
+void muistaTallennusKansio(Asetukset &a, const QString &tiedosto);
 // "Tiedot"/"Aanifontti": the sound font the player chose by hand; empty when none.
 QString aanifonttiAsetus(const Asetukset &a);
 // The key of the high-score list's checksum.

@@ -63,16 +63,17 @@ QString TaukoDialogit::syote(const QString &kehote, const QString &otsikko, cons
     return sisa_.syote(kehote, otsikko, oletus);
 }
 
-QString TaukoDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
+QString TaukoDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
     PidettyTauko t(p_, Taukosyy::Dialogi);
-    return sisa_.avaaTiedosto(otsikko, suodatin);
+    return sisa_.avaaTiedosto(otsikko, suodatin, kansio);
 }
 
-QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
+QString
+TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
     PidettyTauko t(p_, Taukosyy::Dialogi);
-    return sisa_.tallennaTiedosto(otsikko, suodatin);
+    return sisa_.tallennaTiedosto(otsikko, suodatin, kansio);
 }
 
 namespace {
