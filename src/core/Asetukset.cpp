@@ -22,6 +22,7 @@ QString avaimeksi(const QString &osio, const QString &avain)
 const QString MusiikinVoimakkuus = QStringLiteral("MusiikinVoimakkuus");
 const QString AantenVoimakkuus = QStringLiteral("AantenVoimakkuus");
 const QString KokoNaytto = QStringLiteral("KokoNaytto");
+const QString PysaytaTaustalla = QStringLiteral("PysaytaTaustalla");
 
 // A volume 0..100; a hand-edited value out of range is brought into it, one that is no
 // number at all is full volume.
@@ -101,6 +102,13 @@ void lueAsetukset(Peli &p)
     p.aantenVoimakkuus = voimakkuus(a, AantenVoimakkuus);
     asetaVoimakkuudet(p);
     p.kokoNaytto = totuusTekstista(a.hae(Tiedot, KokoNaytto, QStringLiteral("False")), false);
+    p.pysaytaTaustalla = totuusTekstista(a.hae(Tiedot, PysaytaTaustalla, QStringLiteral("True")), true);
+}
+
+void tallennaPysaytaTaustalla(Peli &p)
+{
+    p.asetukset.tallenna(Tiedot, PysaytaTaustalla, totuusTekstina(p.pysaytaTaustalla));
+    p.asetukset.synkronoi();
 }
 
 void tallennaKokoNaytto(Peli &p)
@@ -161,7 +169,10 @@ void tallennaAsetukset(Peli &p)
         a.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
         a.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
     });
-    vaihe(p, 9, [&] { a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto)); });
+    vaihe(p, 9, [&] {
+        a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto));
+        a.tallenna(Tiedot, PysaytaTaustalla, totuusTekstina(p.pysaytaTaustalla));
+    });
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);

@@ -38,7 +38,10 @@ void VapautaTauko(Peli &p, Taukosyy syy)
 
 void VapautaTauot(Peli &p)
 {
+    // The game's window is in the background as long as it was.
+    const int taustalla = p.tauot.maarat_[int(Taukosyy::Taustalla)];
     p.tauot.maarat_.fill(0);
+    p.tauot.maarat_[int(Taukosyy::Taustalla)] = taustalla;
     // A scene still open holds its own pause again.
     if (!p.kohtaukset.kelloKay())
         p.tauot.maarat_[int(Taukosyy::Kohtaus)] = 1;
