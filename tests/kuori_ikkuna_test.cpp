@@ -9,12 +9,14 @@
 #include "ending/ikkunat/Parhaat.h"
 #include "info/ikkunat/TietoaPelista.h"
 #include "map/ikkunat/KarttaIkkuna.h"
+#include "save/Tallennus.h"
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/Kello.h"
 #include "shell/ikkunat/Lataus.h"
 #include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/QtDialogit.h"
 #include "shell/ikkunat/TaustaAlue.h"
 #include "tuki/TestiPeli.h"
 
@@ -29,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +39,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -692,7 +698,10 @@ TEST_F(Kuori, TavallisetCtrlNappaimet)
     EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Peliä ei voi tallentaa nyt.")));
 
     EXPECT_EQ(lopetuksia, 0);
+    t.dialogit.naytetyt.clear();
+    t.dialogit.vastaukset = {Vastaus::Ei};
     QTest::keyClick(&paa, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u) << "asked about saving first";
     EXPECT_EQ(lopetuksia, 1);
 }
 
@@ -1100,6 +1109,136 @@ TEST_F(Kuori, SuljeTallentaaJaLopettaa)
     EXPECT_TRUE(t.midi.komennot.contains(QStringLiteral("close musa")));
     EXPECT_EQ(lopetuksia, 1);
     EXPECT_TRUE(paa.lopetettu());
+}
+
+// Closing the window during a week asks whether to save first; at the start menu and after
+// the week (the endings) it closes at once.
+TEST(Sulkeminen, KysyyTallennustaViikonAikana)
+{
+    sovellus();
+    enum Tila { Alkuvalikko, Viikko, Tunnilla, ViikkoOhi };
+    struct Tapaus
+    {
+        const char *nimi;
+        Tila tila;
+        std::deque<Vastaus> vastaukset;
+        const char *tiedosto; // the name typed in the save dialog; null: the dialog cancelled
+        bool suljettu;
+        bool kysytty;
+        bool tallennettu;
+        const char *viesti; // a message after the question, if any
+    };
+    const Tapaus tapaukset[] = {
+        {"alkuvalikko", Alkuvalikko, {}, nullptr, true, false, false, nullptr},
+        {"viikko ohi", ViikkoOhi, {}, nullptr, true, false, false, nullptr},
+        {"Ei", Viikko, {Vastaus::Ei}, nullptr, true, true, false, nullptr},
+        {"Peruuta", Viikko, {Vastaus::Peruuta}, nullptr, false, true, false, nullptr},
+        {"Kyllä", Viikko, {Vastaus::Kylla}, "viikko", true, true, true, nullptr},
+        {"Kyllä, tallennus peruttu", Viikko, {Vastaus::Kylla}, nullptr, false, true, false, nullptr},
+        {"Kyllä tunnilla",
+         Tunnilla,
+         {Vastaus::Kylla},
+         nullptr,
+         false,
+         true,
+         false,
+         "Peliä ei voi tallentaa nyt."},
+        {"Ei tunnilla", Tunnilla, {Vastaus::Ei}, nullptr, true, true, false, nullptr},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        TestiPeli t;
+        Peli &p = *t;
+        KomentoNauhuri komennot(p);
+        PaaIkkuna paa(p);
+        p.nakyma = &paa;
+        paa.asetaKomennot(&komennot);
+        int lopetuksia = 0;
+        paa.lopetus = [&] { ++lopetuksia; };
+        paa.kytke(QStringLiteral("mnuTallenna"), [&] { mnuTallenna_Click(p); });
+        if (c.tila != Alkuvalikko) {
+            VapautaTauot(p);
+            p.tilarivi.tallennusKaytossa = c.tila == Viikko;
+            paa.paivitaTilarivi();
+            paa.muutaMenut(true);
+        }
+        if (c.tila == ViikkoOhi)
+            PidaTauko(p, Taukosyy::Loppu);
+        paa.show();
+        t.dialogit.vastaukset = c.vastaukset;
+        const QString tiedosto
+            = QDir(t.kansio.path()).filePath(QString::fromLatin1(c.tiedosto ? c.tiedosto : ""));
+        if (c.tiedosto)
+            t.dialogit.syotteet.push_back(tiedosto);
+
+        EXPECT_EQ(paa.close(), c.suljettu);
+        EXPECT_EQ(lopetuksia, c.suljettu ? 1 : 0);
+        EXPECT_EQ(komennot.tapahtumat.contains(QStringLiteral("tallennaLopuksi")), c.suljettu);
+        ASSERT_EQ(!t.dialogit.naytetyt.empty(), c.kysytty);
+        if (c.kysytty) {
+            EXPECT_EQ(t.dialogit.naytetyt[0].teksti,
+                      QStringLiteral("Tallennetaanko peli ennen lopettamista?"));
+            EXPECT_EQ(t.dialogit.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
+            EXPECT_EQ(t.dialogit.naytetyt[0].kuvake, Kuvake::Kysymys);
+        }
+        EXPECT_EQ(QFile::exists(tiedosto + QStringLiteral(".tvk")), c.tallennettu);
+        if (c.viesti) {
+            ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
+            EXPECT_TRUE(t.dialogit.naytetyt[1].teksti.startsWith(QString::fromUtf8(c.viesti)));
+        }
+        EXPECT_EQ(paa.isVisible(), !c.suljettu);
+        EXPECT_FALSE(p.tauot.pitaa(Taukosyy::Dialogi)) << "the question's pause is let go";
+    }
+}
+
+// The program's own three-way box: "Kyllä" (the default), "Ei" and "Peruuta", and Esc calls it off.
+TEST(Sulkeminen, KolmitieKysymysLaatikossa)
+{
+    sovellus();
+    QtDialogit dialogit;
+    struct Tapaus
+    {
+        const char *nimi;
+        std::function<void(QMessageBox &)> vastaa;
+        Vastaus vastaus;
+    };
+    auto nappi = [](QMessageBox &m, const char *teksti) {
+        for (QAbstractButton *b : m.buttons())
+            if (b->text() == QString::fromUtf8(teksti))
+                return b;
+        ADD_FAILURE() << "no button " << teksti;
+        return m.buttons().constFirst();
+    };
+    const Tapaus tapaukset[] = {
+        {"Kyllä", [&](QMessageBox &m) { nappi(m, "&Kyllä")->click(); }, Vastaus::Kylla},
+        {"Ei", [&](QMessageBox &m) { nappi(m, "&Ei")->click(); }, Vastaus::Ei},
+        {"Peruuta", [&](QMessageBox &m) { nappi(m, "&Peruuta")->click(); }, Vastaus::Peruuta},
+        {"Esc", [](QMessageBox &m) { QTest::keyClick(&m, Qt::Key_Escape); }, Vastaus::Peruuta},
+        {"Enter", [](QMessageBox &m) { QTest::keyClick(&m, Qt::Key_Return); }, Vastaus::Kylla},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        QStringList napit;
+        QString teksti;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!m) {
+                ADD_FAILURE() << "no box";
+                return;
+            }
+            teksti = m->text();
+            for (QAbstractButton *b : m->buttons())
+                napit << b->text();
+            c.vastaa(*m);
+        });
+        EXPECT_EQ(dialogit.kysyPeruuttaen(QStringLiteral("Tallennetaanko peli ennen lopettamista?"),
+                                          QStringLiteral("Tolvakko"), Kuvake::Kysymys),
+                  c.vastaus);
+        EXPECT_EQ(teksti, QStringLiteral("Tallennetaanko peli ennen lopettamista?"));
+        napit.sort();
+        EXPECT_EQ(napit,
+                  (QStringList{QStringLiteral("&Ei"), QStringLiteral("&Kyllä"), QStringLiteral("&Peruuta")}));
+    }
 }
 
 TEST_F(Kuori, TietoaPelistaSoittaaAanenJaPysayttaaKunnesOk)

@@ -36,6 +36,8 @@ public:
 
 // --- Dialogs: message boxes, questions, the input box and the file dialogs.
 enum class Kuvake { Ei, Tieto, Varoitus, Virhe, Kysymys };
+// The answer to a question that can also be called off.
+enum class Vastaus { Kylla, Ei, Peruuta };
 
 class Dialogit
 {
@@ -47,6 +49,11 @@ public:
     // Yes/No question; true for Yes.
     virtual bool kysy(const QString &teksti, const QString &otsikko = QStringLiteral("Tolvakko"),
                       Kuvake kuvake = Kuvake::Kysymys)
+        = 0;
+    // Yes/No/Cancel question ("Kyllä", "Ei", "Peruuta"); Esc and closing the box call it off.
+    virtual Vastaus kysyPeruuttaen(const QString &teksti,
+                                   const QString &otsikko = QStringLiteral("Tolvakko"),
+                                   Kuvake kuvake = Kuvake::Kysymys)
         = 0;
     // One-line input box; an empty text when cancelled.
     virtual QString syote(const QString &kehote, const QString &otsikko, const QString &oletus = {}) = 0;

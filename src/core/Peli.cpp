@@ -60,6 +60,12 @@ bool TaukoDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake k
     return sisa_.kysy(teksti, otsikko, kuvake);
 }
 
+Vastaus TaukoDialogit::kysyPeruuttaen(const QString &teksti, const QString &otsikko, Kuvake kuvake)
+{
+    PidettyTauko t(p_, Taukosyy::Dialogi);
+    return sisa_.kysyPeruuttaen(teksti, otsikko, kuvake);
+}
+
 QString TaukoDialogit::syote(const QString &kehote, const QString &otsikko, const QString &oletus)
 {
     PidettyTauko t(p_, Taukosyy::Dialogi);

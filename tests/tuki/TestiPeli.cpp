@@ -95,6 +95,18 @@ bool SkriptiDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake
     return v;
 }
 
+Vastaus SkriptiDialogit::kysyPeruuttaen(const QString &teksti, const QString &otsikko, Kuvake kuvake)
+{
+    naytetyt.push_back({teksti, otsikko, kuvake});
+    if (auki)
+        auki();
+    if (vastaukset.empty())
+        return Vastaus::Peruuta;
+    const Vastaus v = vastaukset.front();
+    vastaukset.pop_front();
+    return v;
+}
+
 QString SkriptiDialogit::syote(const QString &kehote, const QString &otsikko, const QString &)
 {
     naytetyt.push_back({kehote, otsikko, Kuvake::Ei});

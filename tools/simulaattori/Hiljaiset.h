@@ -17,6 +17,11 @@ public:
         viestit << teksti;
         return false;
     }
+    Vastaus kysyPeruuttaen(const QString &teksti, const QString &, Kuvake) override
+    {
+        viestit << teksti;
+        return Vastaus::Ei;
+    }
     QString syote(const QString &kehote, const QString &, const QString &) override
     {
         viestit << kehote;

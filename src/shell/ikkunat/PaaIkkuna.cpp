@@ -943,11 +943,16 @@ void PaaIkkuna::paivitaTallennusNappain()
     if (!tallennusEiKay_)
         return;
     // Exactly one of the two has F5: the command while it can run, this otherwise.
-    const bool voi = toiminto(QStringLiteral("mnuTallenna"))->isEnabled()
-                     && valikko(QStringLiteral("mnuPeli"))->isEnabled();
+    const bool voi = tallennusKay();
     const bool peli = kytketyt_.contains(QStringLiteral("mnuTallenna")) && !p_.tauot.pitaa(Taukosyy::EiPelia)
                       && !p_.tauot.pitaa(Taukosyy::Loppu);
     tallennusEiKay_->setEnabled(!voi && peli);
+}
+
+bool PaaIkkuna::tallennusKay() const
+{
+    return toiminto(QStringLiteral("mnuTallenna"))->isEnabled()
+           && valikko(QStringLiteral("mnuPeli"))->isEnabled();
 }
 
 void PaaIkkuna::kerroMiksiEiTallenneta()
@@ -1285,8 +1290,34 @@ void PaaIkkuna::lopetaHeti()
         lopetus();
 }
 
+bool PaaIkkuna::saaSulkea()
+{
+    // Only a week under way can be lost: not at the start menu, not once the week is over.
+    if (p_.tauot.pitaa(Taukosyy::EiPelia) || p_.tauot.pitaa(Taukosyy::Loppu))
+        return true;
+    switch (p_.dialogit.kysyPeruuttaen(QStringLiteral("Tallennetaanko peli ennen lopettamista?"))) {
+    case Vastaus::Ei:
+        return true;
+    case Vastaus::Peruuta:
+        return false;
+    case Vastaus::Kylla:
+        break;
+    }
+    // In a lesson or under the day's programme the player is told why not, and plays on.
+    if (!tallennusKay()) {
+        kerroMiksiEiTallenneta();
+        return false;
+    }
+    // A save dialog cancelled (or a save that failed) keeps the game open.
+    return mnuTallenna_Click(p_);
+}
+
 void PaaIkkuna::closeEvent(QCloseEvent *e)
 {
+    if (!lopetettu_ && !saaSulkea()) {
+        e->ignore();
+        return;
+    }
     if (!lopetettu_) {
         // The map window's unload stores the settings and the list, then the music closes.
         if (komennot_)

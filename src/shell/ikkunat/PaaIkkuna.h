@@ -138,7 +138,11 @@ private:
     bool kohtausKartanPaalla() const;
     // F5 while no game can be saved tells why (the command has the key whenever it can run).
     void paivitaTallennusNappain();
+    bool tallennusKay() const;
     void kerroMiksiEiTallenneta();
+    // Closing during a week asks first: "Kyllä" saves (a cancelled save keeps the game open),
+    // "Ei" closes, "Peruuta" plays on.
+    bool saaSulkea();
 
     Peli &p_;
     PeliKomennot *komennot_ = nullptr;

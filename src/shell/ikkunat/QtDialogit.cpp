@@ -43,6 +43,22 @@ bool QtDialogit::kysy(const QString &teksti, const QString &otsikko, Kuvake kuva
     return m.clickedButton() == kylla;
 }
 
+Vastaus QtDialogit::kysyPeruuttaen(const QString &teksti, const QString &otsikko, Kuvake kuvake)
+{
+    QMessageBox m(qtKuvake(kuvake), otsikko, teksti, QMessageBox::NoButton, isanta_);
+    QPushButton *kylla = m.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
+    QPushButton *ei = m.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
+    QPushButton *peruuta = m.addButton(QStringLiteral("&Peruuta"), QMessageBox::RejectRole);
+    m.setDefaultButton(kylla);
+    m.setEscapeButton(peruuta);
+    m.exec();
+    if (m.clickedButton() == kylla)
+        return Vastaus::Kylla;
+    if (m.clickedButton() == ei)
+        return Vastaus::Ei;
+    return Vastaus::Peruuta;
+}
+
 QString QtDialogit::syote(const QString &kehote, const QString &otsikko, const QString &oletus)
 {
     QInputDialog d(isanta_);
