@@ -10,7 +10,10 @@
 #include "map/Piirto.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "kulku/Kulku.h"
+#include "shell/ikkunat/AsetusDialogi.h"
+#include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/QtDialogit.h"
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -248,6 +252,53 @@ TEST_F(Paaikkuna2, SuuriIkkunaVieritetaanNakyviin)
     const QRect jatka(tarina->Command1->mapTo(paa.alue()->viewport(), QPoint(0, 0)), tarina->Command1->size());
     EXPECT_TRUE(paa.alue()->viewport()->rect().contains(jatka));
     p.kohtaukset.suljeKaikki();
+}
+
+// The settings and the file dialogs are never larger than the screen (the save dialog was
+// 760 x 2 pixels wide, its buttons off a screen of 1280).
+TEST_F(Paaikkuna2, DialogitMahtuvatRuudulle)
+{
+    const QRect vapaa = ruutu()->availableGeometry();
+    {
+        AsetusDialogi d(p, &paa);
+        d.show();
+        EXPECT_TRUE(vapaa.contains(d.frameGeometry())) << d.width() << " x " << d.height();
+    }
+    QtDialogit dialogit;
+    dialogit.asetaIsanta(&paa);
+    for (bool tallenna : {false, true}) {
+        SCOPED_TRACE(tallenna);
+        bool katsottu = false;
+        QTimer::singleShot(0, &paa, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(vapaa.contains(d->frameGeometry())) << d->width() << " x " << d->height();
+            katsottu = true;
+            d->close();
+        });
+        if (tallenna)
+            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+        else
+            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+        EXPECT_TRUE(katsottu);
+    }
+}
+
+// Centring keeps a window larger than its area with its top-left corner (its title bar) inside.
+TEST(Keskelle, SuurempiIkkunaPitaaOtsikkonsaAlueella)
+{
+    struct Tapaus
+    {
+        QRect alue;
+        QSize koko;
+        QPoint kohta;
+    };
+    for (const Tapaus &c : {Tapaus{{0, 0, 640, 512}, {340, 212}, {150, 150}},
+                            Tapaus{{100, 50, 640, 512}, {340, 212}, {250, 200}},
+                            Tapaus{{0, 0, 640, 512}, {653, 550}, {0, 0}},
+                            Tapaus{{0, 0, 426, 341}, {548, 300}, {0, 20}},
+                            Tapaus{{100, 50, 426, 341}, {300, 400}, {163, 50}}})
+        EXPECT_EQ(keskelle(c.alue, c.koko), c.kohta) << c.koko.width() << " x " << c.koko.height();
 }
 
 } // namespace

@@ -37,8 +37,8 @@ QString EtsiTiedostokansio(const QString &ohjelmanKansio);
 
 // The room the game needs at scale 1, in the desktop's pixels: the main window's menu bar,
 // status strip and area frame (60 high) over the largest window it opens (the timetable, 653 x
-// 550 with its title bar), the settings dialog (350 x 515) and the file dialogs (760 x 460, made
-// smaller on a smaller screen). Measured with the desktop's usual font and a little more for a
+// 550 with its title bar); the file dialogs (760 x 460) are made smaller on a smaller screen.
+// Measured with the desktop's usual font and a little more for a
 // larger one: the windows' sizes depend on the font, which is not known before the scale is set.
 inline constexpr QSize PeliAla{680, 640};
 // What the window manager adds to the maximised main window's height (its title bar), which
