@@ -122,9 +122,9 @@ protected:
         } else {
             ASSERT_TRUE(w->isVisible());
             const QRect r = w->frameGeometry();
-            EXPECT_TRUE(vapaa.contains(r)) << r.width() << " x " << r.height() << " at " << r.x() << "," << r.y()
-                                           << " in " << vapaa.width() << " x " << vapaa.height() << " at scale "
-                                           << skaala;
+            EXPECT_TRUE(vapaa.contains(r))
+                << r.width() << " x " << r.height() << " at " << r.x() << "," << r.y() << " in "
+                << vapaa.width() << " x " << vapaa.height() << " at scale " << skaala;
             tarve = r.size();
         }
         if (!kokoRuudusta) {
@@ -220,11 +220,12 @@ TEST_F(Naytto, KohtauksetOvatRuudulla)
         int arg;
         const char *nimi;
     };
-    for (const Tapaus &k : {Tapaus{KohtausId::Tarina, 0, "tarina"}, Tapaus{KohtausId::Kanslia, 2, "kanslia"},
-                            Tapaus{KohtausId::Ruokala, 0, "ruokala"}, Tapaus{KohtausId::Tietokone, 0, "tietokone"},
-                            Tapaus{KohtausId::Koripallo, 0, "koripallo"},
-                            Tapaus{KohtausId::Koripallo, 1, "koripallon koe"}, Tapaus{KohtausId::Piano, 0, "piano"},
-                            Tapaus{KohtausId::Piirto, 0, "piirto"}, Tapaus{KohtausId::Oppitunti, 101, "oppitunti"}}) {
+    for (const Tapaus &k :
+         {Tapaus{KohtausId::Tarina, 0, "tarina"}, Tapaus{KohtausId::Kanslia, 2, "kanslia"},
+          Tapaus{KohtausId::Ruokala, 0, "ruokala"}, Tapaus{KohtausId::Tietokone, 0, "tietokone"},
+          Tapaus{KohtausId::Koripallo, 0, "koripallo"}, Tapaus{KohtausId::Koripallo, 1, "koripallon koe"},
+          Tapaus{KohtausId::Piano, 0, "piano"}, Tapaus{KohtausId::Piirto, 0, "piirto"},
+          Tapaus{KohtausId::Oppitunti, 101, "oppitunti"}}) {
         ASSERT_TRUE(p.kohtaukset.avaa(k.id, k.arg)) << k.nimi;
         // Past the walk or the wipe that brings the window.
         t.aikataulu.etene(3000);
@@ -269,7 +270,8 @@ TEST_F(Naytto, DialogitOvatRuudulla)
                 d->close();
         });
         if (tallenna)
-            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"),
+                                      QStringLiteral("Tolvakko-pelit (*.tvk)"));
         else
             dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
         EXPECT_TRUE(katsottu);

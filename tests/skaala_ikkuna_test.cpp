@@ -5,11 +5,11 @@
 #include "activities/ikkunat/Arkikohtaukset.h"
 #include "activities/ikkunat/TarinaIkkuna.h"
 #include "core/Peli.h"
+#include "kulku/Kulku.h"
 #include "lessons/Oppitunti.h"
 #include "map/Hiiri.h"
 #include "map/Piirto.h"
 #include "map/ikkunat/KarttaIkkuna.h"
-#include "kulku/Kulku.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
 #include "shell/ikkunat/PaaIkkuna.h"
@@ -249,7 +249,8 @@ TEST_F(Paaikkuna2, SuuriIkkunaVieritetaanNakyviin)
     auto *tarina = paa.findChild<TarinaIkkuna *>();
     ASSERT_TRUE(tarina);
     vieritaNakyviin(tarina);
-    const QRect jatka(tarina->Command1->mapTo(paa.alue()->viewport(), QPoint(0, 0)), tarina->Command1->size());
+    const QRect jatka(tarina->Command1->mapTo(paa.alue()->viewport(), QPoint(0, 0)),
+                      tarina->Command1->size());
     EXPECT_TRUE(paa.alue()->viewport()->rect().contains(jatka));
     p.kohtaukset.suljeKaikki();
 }
@@ -277,7 +278,8 @@ TEST_F(Paaikkuna2, DialogitMahtuvatRuudulle)
             d->close();
         });
         if (tallenna)
-            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"),
+                                      QStringLiteral("Tolvakko-pelit (*.tvk)"));
         else
             dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
         EXPECT_TRUE(katsottu);
@@ -293,11 +295,10 @@ TEST(Keskelle, SuurempiIkkunaPitaaOtsikkonsaAlueella)
         QSize koko;
         QPoint kohta;
     };
-    for (const Tapaus &c : {Tapaus{{0, 0, 640, 512}, {340, 212}, {150, 150}},
-                            Tapaus{{100, 50, 640, 512}, {340, 212}, {250, 200}},
-                            Tapaus{{0, 0, 640, 512}, {653, 550}, {0, 0}},
-                            Tapaus{{0, 0, 426, 341}, {548, 300}, {0, 20}},
-                            Tapaus{{100, 50, 426, 341}, {300, 400}, {163, 50}}})
+    for (const Tapaus &c :
+         {Tapaus{{0, 0, 640, 512}, {340, 212}, {150, 150}},
+          Tapaus{{100, 50, 640, 512}, {340, 212}, {250, 200}}, Tapaus{{0, 0, 640, 512}, {653, 550}, {0, 0}},
+          Tapaus{{0, 0, 426, 341}, {548, 300}, {0, 20}}, Tapaus{{100, 50, 426, 341}, {300, 400}, {163, 50}}})
         EXPECT_EQ(keskelle(c.alue, c.koko), c.kohta) << c.koko.width() << " x " << c.koko.height();
 }
 

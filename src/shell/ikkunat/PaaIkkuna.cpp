@@ -522,7 +522,8 @@ void PaaIkkuna::teeTilarivi()
         logo->setFont(f);
         logo->setText(QStringLiteral("<span style='color:#1a3c8c'>Tolvakko</span>"));
     } else {
-        logoKuva->asetaKuva(logokuva.scaledToHeight(std::min(logokuva.height(), 33), Qt::SmoothTransformation));
+        logoKuva->asetaKuva(
+            logokuva.scaledToHeight(std::min(logokuva.height(), 33), Qt::SmoothTransformation));
     }
     logo->setToolTip(QStringLiteral("Tolvakko Internetissä"));
     logo->setCursor(kasiKursori());
