@@ -117,6 +117,51 @@ QPixmap piirrettyKuvake(int numero)
     return k;
 }
 
+// The logo at the strip's right end. When the strip is short of room (a narrow screen at a
+// large scale) the logo gives up its width first, drawn smaller rather than cut, before the
+// strip would widen the window past the screen.
+class Logo : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void asetaKuva(const QPixmap &kuva)
+    {
+        kuva_ = kuva;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        return kuva_.isNull() ? QLabel::sizeHint() : kuva_.deviceIndependentSize().toSize();
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        if (kuva_.isNull()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter g(this);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawPixmap(kuvanAlue(), kuva_);
+    }
+
+private:
+    // The part of the label the picture is drawn in: its own size or less, at the right end.
+    QRect kuvanAlue() const
+    {
+        QSizeF koko = kuva_.deviceIndependentSize();
+        if (koko.width() > width() || koko.height() > height())
+            koko.scale(size(), Qt::KeepAspectRatio);
+        const QSize k = koko.toSize();
+        return QRect(QPoint(width() - k.width(), (height() - k.height()) / 2), k);
+    }
+
+    QPixmap kuva_;
+};
+
 QPixmap tilarivinKuvake(int numero)
 {
     const QPixmap k = kuvake(numero);
@@ -549,6 +594,11 @@ QMdiSubWindow *PaaIkkuna::lisaaIkkuna(QWidget *ikkuna, bool kiintea)
         kehys->adjustSize();
         kehys->setFixedSize(kehys->sizeHint());
     }
+    // The area places a window where it fits; one larger than the area opens with its title bar
+    // in sight, and the area scrolls to the rest.
+    const QRect tila = alue_->viewport()->rect();
+    if (kehys->width() > tila.width() || kehys->height() > tila.height())
+        kehys->move(keskelle(tila, kehys->size()));
     return kehys;
 }
 
@@ -652,14 +702,11 @@ void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
     QWidget *kehys = ikkuna;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(ikkuna->parentWidget()))
         kehys = sub;
-    if (qobject_cast<QMdiSubWindow *>(kehys)) {
-        const QSize tila = alue_->viewport()->size();
-        kehys->move((tila.width() - kehys->width()) / 2, (tila.height() - kehys->height()) / 2);
-    } else {
-        const QRect oma = frameGeometry();
-        kehys->move(oma.x() + (oma.width() - kehys->frameGeometry().width()) / 2,
-                    oma.y() + (oma.height() - kehys->frameGeometry().height()) / 2);
-    }
+    // One larger than the area keeps its title bar in sight; the area scrolls to the rest.
+    if (qobject_cast<QMdiSubWindow *>(kehys))
+        kehys->move(keskelle(alue_->viewport()->rect(), kehys->size()));
+    else
+        kehys->move(keskelle(frameGeometry(), kehys->frameGeometry().size()));
 }
 
 bool PaaIkkuna::kohtausKartanPaalla() const
