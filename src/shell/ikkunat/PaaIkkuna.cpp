@@ -200,46 +200,6 @@ protected:
     }
 };
 
-// The logo: its picture at full size when there is room, smaller (never cut) when the window
-// is narrow, as the game at 2x on a 1280-pixel screen is.
-class Logo : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    void asetaKuva(const QPixmap &kuva)
-    {
-        kuva_ = kuva;
-        updateGeometry();
-        update();
-    }
-    QSize sizeHint() const override
-    {
-        return kuva_.isNull() ? QLabel::sizeHint() : kuva_.deviceIndependentSize().toSize();
-    }
-    QSize minimumSizeHint() const override
-    {
-        if (kuva_.isNull())
-            return QLabel::minimumSizeHint();
-        const QSize koko = kuva_.deviceIndependentSize().toSize();
-        return {koko.width() / 3, koko.height() / 3};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        if (kuva_.isNull()) {
-            QLabel::paintEvent(e);
-            return;
-        }
-        QPainter g(this);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize koko = kuva_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
-        g.drawPixmap(QRect(QPoint(width() - koko.width(), (height() - koko.height()) / 2), koko), kuva_);
-    }
-
-private:
-    QPixmap kuva_;
-};
 
 // The player's pause over a scene's window: the scene dimmed, and the same words as on the map.
 // It takes the clicks meant for the scene meanwhile; F3 goes on.
