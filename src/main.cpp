@@ -173,7 +173,7 @@ int main(int argc, char **argv)
         paa.kartta();
     };
     paa.alue()->ensiMaalauksenJalkeen(ensiMaalauksenJalkeen);
-    paa.showMaximized();
+    paa.naytaAlussa();
     paa.activateWindow();
     paa.naytaAlkuvalikko();
     // A window that is never painted (hidden, on no screen) does not hold them up for long.

@@ -716,9 +716,18 @@ TEST_F(Musalista, ValitsijaIkkuna)
     EXPECT_EQ(f->lMusat->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(f->lMusat->item(1)->checkState(), Qt::Unchecked);
 
+    // Esc closes it and changes nothing.
+    f->lMusat->item(1)->setCheckState(Qt::Checked);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(f, &esc);
-    EXPECT_TRUE(f->isVisible()) << "only OK closes the chooser";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(peli->Paivitys);
+    EXPECT_FALSE(peli->musat[2].soitetaan);
+    EXPECT_EQ(komennot(), QStringList{});
+
+    f = Musat::nayta(*peli, nullptr);
+    EXPECT_FALSE(peli->Paivitys);
     f->cValitse->click();
     EXPECT_EQ(f->lMusat->item(1)->checkState(), Qt::Checked);
     f->cTyhjenna->click();

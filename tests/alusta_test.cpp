@@ -180,8 +180,8 @@ TEST_F(Ohje, PuuttuvaOhjeNaytetaanIlmoituksena)
     EXPECT_TRUE(ohje()->selain()->toPlainText().startsWith(QStringLiteral("Ohjetta ei löytynyt")));
 }
 
-// Every shortcut of the menus has its row in the help's key table, and the table names no
-// F key the menus do not have.
+// Every shortcut of the menus (the Ctrl keys beside the F keys too) has its row in the help's
+// key table, and the table names no F key the menus do not have.
 TEST_F(Ohje, OhjeenNappaintaulukkoVastaaValikoidenPikanappaimia)
 {
     QFile f(Ohjekansio + QStringLiteral("/tvk.html"));
@@ -200,8 +200,8 @@ TEST_F(Ohje, OhjeenNappaintaulukkoVastaaValikoidenPikanappaimia)
     }
     std::set<QString> valikoissa;
     for (QAction *a : paa.menuBar()->findChildren<QAction *>())
-        if (!a->shortcut().isEmpty())
-            valikoissa.insert(a->shortcut().toString(QKeySequence::PortableText));
+        for (const QKeySequence &k : a->shortcuts())
+            valikoissa.insert(k.toString(QKeySequence::PortableText));
     ASSERT_GE(valikoissa.size(), 10u);
     for (const QString &k : valikoissa)
         EXPECT_TRUE(ohjeessa.count(k)) << "not in the help: " << qPrintable(k);

@@ -19,6 +19,7 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     p.pelinopeus = 3;
     p.aanetPaalla = p.musiikkiPaalla = p.onkonse = p.onkonvt = false;
     p.musiikinVoimakkuus = p.aantenVoimakkuus = 7;
+    p.kokoNaytto = true;
     lueAsetukset(p);
     lueSiirtymaefektit(p);
     lueVariliuku(p);
@@ -33,6 +34,7 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     EXPECT_EQ(p.aantenVoimakkuus, 100);
     EXPECT_EQ(t.midi.voimakkuus, 100) << "the players get the volumes as they are read";
     EXPECT_EQ(t.aanet.voimakkuus, 100);
+    EXPECT_FALSE(p.kokoNaytto) << "a window, not full screen";
 }
 
 TEST(Asetukset, VoimakkuudetSeuraavaanKaynnistykseen)
@@ -97,6 +99,7 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
         p.pelinopeus = 3;
         p.aanetPaalla = false;
         p.onkonvt = false;
+        p.kokoNaytto = true;
         p.musia = 1;
         p.musat[1] = Musa{QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), QStringLiteral("kappale 1.mid"), false, 0};
         tallennaAsetukset(p);
@@ -110,6 +113,7 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), {}), QStringLiteral("True"));
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OnkoNVT"), {}), QStringLiteral("False"));
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Sivuutareksi"), {}), QStringLiteral("1"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), {}), QStringLiteral("True"));
     EXPECT_EQ(a.hae(QStringLiteral("Musiikit"), QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), {}),
               QStringLiteral("False"))
         << "a file path survives as a key";
@@ -123,6 +127,7 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_EQ(p2.pelinopeus, 1);
     EXPECT_EQ(p2.euromerkki, QStringLiteral("e"));
     EXPECT_FALSE(p2.aanetPaalla);
+    EXPECT_TRUE(p2.kokoNaytto);
 }
 
 class Enkat : public ::testing::Test

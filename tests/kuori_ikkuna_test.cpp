@@ -1,12 +1,14 @@
 // The application shell's windows: the main window's menus and status strip, the start menu,
 // the timetable, the settings dialog, the high-score list and the bad ending.
 #include "core/Aika.h"
+#include "core/Asetukset.h"
 #include "core/Haut.h"
 #include "core/ikkunat/Lukujarjestys.h"
 #include "ending/Loput.h"
 #include "ending/ikkunat/HuonoLoppu.h"
 #include "ending/ikkunat/Parhaat.h"
 #include "info/ikkunat/TietoaPelista.h"
+#include "map/ikkunat/KarttaIkkuna.h"
 #include "shell/ikkunat/Alkuvalikko.h"
 #include "shell/ikkunat/AsetusDialogi.h"
 #include "shell/ikkunat/IkkunaApu.h"
@@ -156,8 +158,8 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         {"mnuPysayta", "&Pysäytä", Qt::Key_F3},
         {"mnuLataa", "&Lataa peli...", Qt::Key_F4},
         {"mnuTallenna", "&Tallenna peli...", Qt::Key_F5},
-        {"mnuParhaatA", "&Parhaat arvosanat...", {}},
-        {"mnuSulje", "&Sulje", {}},
+        {"mnuParhaatA", "Parhaat &arvosanat...", {}},
+        {"mnuSulje", "&Sulje", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"mnuNayta", "&Näytä", {}},
         {"mnuLJ", "&Lukujärjestys", QKeySequence(Qt::CTRL | Qt::Key_F1)},
         {"mnuPohja", "&Koulun pohjapiirros", QKeySequence(Qt::CTRL | Qt::Key_F2)},
@@ -170,9 +172,10 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         {"mnuOKaikki", "&Kaikki oppilaat", QKeySequence(Qt::CTRL | Qt::Key_F5)},
         {"mnuOpettaja", "O&pettaja", {}},
         {"mnuKOpettajat", "&Kaikki opettajat", QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {"mnuKokoNaytto", "Koko &näyttö", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
         {"mnuAsetukset", "&Asetukset", {}},
         {"mnuAani", "&Soita äänet", {}},
-        {"mnuMusiikki", "&Musiikki", {}},
+        {"mnuMusiikki", "M&usiikki", {}},
         {"mnuSM", "Soita &musiikki", {}},
         {"mnuSKappaleet", "&Soitettavat kappaleet...", {}},
         {"mnumusEdellinen", "&Edellinen", Qt::Key_F11},
@@ -187,7 +190,7 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         {"mnuInternet", "&Internetissä", {}},
         {"mnuIOIK", "&Tolvakko", {}},
         {"mnuIRuda", "&Haprakko", {}},
-        {"mnuTiedot", "&Tietoa pelistä...", {}},
+        {"mnuTiedot", "Tietoa &pelistä...", {}},
     };
     for (const Komento &k : komennot) {
         QAction *a = paa.toiminto(QString::fromLatin1(k.nimi));
@@ -195,6 +198,13 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         EXPECT_EQ(a->text(), QString::fromUtf8(k.teksti)) << k.nimi;
         EXPECT_EQ(a->shortcut(), k.pikanappain) << k.nimi;
     }
+    // The desktop's usual keys work beside the ones the menu shows.
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuUusi"))->shortcuts(),
+              (QList<QKeySequence>{Qt::Key_F2, QKeySequence(Qt::CTRL | Qt::Key_N)}));
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuLataa"))->shortcuts(),
+              (QList<QKeySequence>{Qt::Key_F4, QKeySequence(Qt::CTRL | Qt::Key_O)}));
+    EXPECT_EQ(paa.toiminto(QStringLiteral("mnuTallenna"))->shortcuts(),
+              (QList<QKeySequence>{Qt::Key_F5, QKeySequence(Qt::CTRL | Qt::Key_S)}));
 
     // Separators where the design puts them ("|").
     auto rakenne = [&](const char *valikko) {
@@ -204,12 +214,12 @@ TEST_F(Kuori, ValikoidenTekstitJaPikanappaimet)
         return osat.join(QLatin1Char(' '));
     };
     EXPECT_EQ(rakenne("mnuPeli"), QStringLiteral("&Uusi &Pysäytä | &Lataa peli... &Tallenna peli... | "
-                                                 "&Parhaat arvosanat... | &Sulje"));
+                                                 "Parhaat &arvosanat... | &Sulje"));
     EXPECT_EQ(rakenne("mnuMusiikki"),
               QStringLiteral("Soita &musiikki | &Soitettavat kappaleet... | &Edellinen "
                              "Se&uraava"));
-    EXPECT_EQ(rakenne("mnuAsetukset"), QStringLiteral("&Soita äänet &Musiikki | &Muut asetukset..."));
-    EXPECT_EQ(rakenne("mnuOhje"), QStringLiteral("&Tolvakko -ohje... | &Internetissä | &Tietoa pelistä..."));
+    EXPECT_EQ(rakenne("mnuAsetukset"), QStringLiteral("&Soita äänet M&usiikki | &Muut asetukset..."));
+    EXPECT_EQ(rakenne("mnuOhje"), QStringLiteral("&Tolvakko -ohje... | &Internetissä | Tietoa &pelistä..."));
     EXPECT_EQ(rakenne("mnuH100"), QStringLiteral("(ei luokkia)"));
     EXPECT_TRUE(rakenne("mnuPelihahmo").endsWith(QStringLiteral("| (ei oppilaita)")));
 
@@ -569,6 +579,211 @@ TEST_F(Kuori, TallennusJokaEiKayKerrotaan)
     EXPECT_TRUE(t.dialogit.naytetyt.empty());
 }
 
+// Ctrl is the blow on the map and the menus' shortcut key: a shortcut pressed beside a pupil
+// does its own work and hits nobody; Ctrl alone still hits.
+TEST_F(Kuori, CtrlPikanappainEiLyoViereista)
+{
+    VapautaTauot(p);
+    auto *kartta = new KarttaIkkuna(p, nullptr);
+    paa.asetaKartta(kartta);
+    int oppilaslistoja = 0;
+    int tallennuksia = 0;
+    paa.kytke(QStringLiteral("mnuOKaikki"), [&] { ++oppilaslistoja; });
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] { ++tallennuksia; });
+    p.tilarivi.tallennusKaytossa = true;
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+    paa.naytaKarttaIkkuna(true);
+    // A pupil right in front of the player, who faces up.
+    p.hahmoja = 1;
+    Hahmo &h = p.hahmot[1];
+    h.x = 400;
+    h.y = 368;
+    h.kerros = p.kerros = 1;
+    h.huone = p.huone = 0;
+    h.sukupuoli = 1;
+    p.uusix = 400;
+    p.UusiY = 400;
+    p.suunta = 2;
+    p.ystavyys[1] = 10;
+    // The keys go to the map window (or its view).
+    QWidget *nappaimet = QApplication::focusWidget();
+    ASSERT_TRUE(nappaimet == kartta || kartta->isAncestorOf(nappaimet));
+
+    QTest::keyClick(nappaimet, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(oppilaslistoja, 1) << "the pupils' list";
+    QTest::keyClick(nappaimet, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(tallennuksia, 1) << "the save";
+    t.aikataulu.etene(1000);
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 0);
+    EXPECT_EQ(p.ystavyys[1], 10.0f);
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{});
+
+    nappaimet->setFocus();
+    QTest::keyClick(nappaimet, Qt::Key_Control);
+    t.aikataulu.etene(1000);
+    EXPECT_EQ(p.kahakat.pelaajanOsumia, 1);
+    EXPECT_EQ(p.ystavyys[1], 9.0f);
+}
+
+// No menu has one access key twice: each letter reaches its own item ("M" in "&Asetukset" is
+// "&Muut asetukset...").
+TEST_F(Kuori, ValikonPikakirjaimetEivatToistu)
+{
+    p.hahmoja = 2;
+    p.hahmot[1].Nimi = QStringLiteral("Sanna");
+    p.hahmot[2].Nimi = QStringLiteral("Mikko");
+    paa.naytaHuone = [](int) {};
+    paa.naytaHahmo = [](int) {};
+    paa.teeHahmoValikko();
+    auto tarkista = [](const QString &valikko, const QList<QAction *> &kohdat) {
+        std::map<QKeySequence, QString> kirjaimet;
+        int kirjaimia = 0;
+        for (QAction *a : kohdat) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence k = QKeySequence::mnemonic(a->text());
+            if (k.isEmpty())
+                continue;
+            ++kirjaimia;
+            const auto [ennen, uusi] = kirjaimet.emplace(k, a->text());
+            EXPECT_TRUE(uusi) << qPrintable(valikko) << ": " << qPrintable(a->text()) << " and "
+                              << qPrintable(ennen->second) << " share " << qPrintable(k.toString());
+        }
+        return kirjaimia;
+    };
+    int kirjaimia = tarkista(QStringLiteral("bar"), paa.menuBar()->actions());
+    for (QMenu *m : paa.menuBar()->findChildren<QMenu *>())
+        kirjaimia += tarkista(m->title(), m->actions());
+    EXPECT_GE(kirjaimia, 35);
+    EXPECT_EQ(QKeySequence::mnemonic(paa.toiminto(QStringLiteral("mnuMAsetukset"))->text()),
+              QKeySequence(Qt::ALT | Qt::Key_M));
+}
+
+// The desktop's usual keys beside the game's own: Ctrl+N a new game, Ctrl+O load, Ctrl+S save
+// (or why not now), Ctrl+Q the end.
+TEST_F(Kuori, TavallisetCtrlNappaimet)
+{
+    int latauksia = 0;
+    int tallennuksia = 0;
+    paa.kytke(QStringLiteral("mnuLataa"), [&] { ++latauksia; });
+    paa.kytke(QStringLiteral("mnuTallenna"), [&] { ++tallennuksia; });
+    VapautaTauot(p);
+    p.tilarivi.tallennusKaytossa = true;
+    p.tilarivi.pysaytysKaytossa = true;
+    paa.paivitaTilarivi();
+    paa.muutaMenut(true);
+
+    QTest::keyClick(&paa, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(komennot.tapahtumat, QStringList{QStringLiteral("uusiPeli 0")});
+    QTest::keyClick(&paa, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(latauksia, 1);
+    QTest::keyClick(&paa, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(tallennuksia, 1);
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+
+    // In a lesson Ctrl+S tells why not, as F5 does.
+    p.tilarivi.tallennusKaytossa = false;
+    paa.paivitaTilarivi();
+    QTest::keyClick(&paa, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(tallennuksia, 1);
+    ASSERT_EQ(t.dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(t.dialogit.naytetyt[0].teksti.startsWith(QStringLiteral("Peliä ei voi tallentaa nyt.")));
+
+    EXPECT_EQ(lopetuksia, 0);
+    QTest::keyClick(&paa, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(lopetuksia, 1);
+}
+
+// Full screen from the menu or Ctrl+Shift+F, at the start menu too: the check mark and the
+// setting follow, the game stays in the middle of the grown area, and the next start shows it
+// full screen again.
+TEST_F(Kuori, KokoNayttoJaSeuraavaKaynnistys)
+{
+    QAction *koko = paa.toiminto(QStringLiteral("mnuKokoNaytto"));
+    ASSERT_TRUE(koko->isCheckable());
+    EXPECT_FALSE(koko->isChecked());
+    auto asetus = [&] { return p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), {}); };
+    t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
+    paa.naytaAlkuvalikko();
+    ASSERT_FALSE(paa.valikko(QStringLiteral("mnuNayta"))->isEnabled()) << "the game menus are off";
+    QWidget *lj = sailyvaIkkuna(QStringLiteral("fot"));
+    paa.KeskitaIkkuna(lj);
+    auto keskella = [&](QWidget *w) {
+        const QWidget *k = w->parentWidget();
+        const QSize tila = paa.alue()->viewport()->size();
+        return std::abs(k->x() - (tila.width() - k->width()) / 2) <= 1
+               && std::abs(k->y() - (tila.height() - k->height()) / 2) <= 1;
+    };
+    ASSERT_TRUE(keskella(lj));
+    const QSize ennen = paa.alue()->size();
+
+    QTest::keyClick(&paa, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(paa.isFullScreen());
+    EXPECT_TRUE(koko->isChecked());
+    EXPECT_EQ(asetus(), QStringLiteral("True")) << "stored at once";
+    EXPECT_TRUE(p.kokoNaytto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paa.alue()->size() != ennen; }));
+    EXPECT_EQ(paa.geometry(), paa.screen()->geometry());
+    EXPECT_TRUE(keskella(lj)) << "the game in the middle of the screen";
+    EXPECT_TRUE(keskella(paa.alkuvalikko()));
+
+    // The menu's command, the other way.
+    paa.muutaMenut(true);
+    koko->trigger();
+    EXPECT_FALSE(paa.isFullScreen());
+    EXPECT_TRUE(paa.isMaximized()) << "back as the game is shown";
+    EXPECT_FALSE(koko->isChecked());
+    EXPECT_EQ(asetus(), QStringLiteral("False"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paa.geometry() != paa.screen()->geometry(); }));
+    EXPECT_TRUE(keskella(lj));
+
+    // The next start reads the setting and shows the window full screen.
+    p.asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), QStringLiteral("True"));
+    lueAsetukset(p);
+    EXPECT_TRUE(p.kokoNaytto);
+    paa.hide();
+    paa.setWindowState(Qt::WindowNoState);
+    paa.naytaAlussa();
+    EXPECT_TRUE(paa.isVisible());
+    EXPECT_TRUE(paa.isFullScreen());
+    EXPECT_TRUE(koko->isChecked());
+}
+
+// The report-card ceremony and the endings cover the window, and the menus could do nothing
+// there: they are off, not merely looking on, until a new game.
+TEST_F(Kuori, MenutPoisTodistuksenJaLoppujenAjan)
+{
+    auto kaytossa = [&] {
+        int n = 0;
+        for (const char *nimi : {"mnuPeli", "mnuNayta", "mnuAsetukset", "mnuIkkuna", "mnuOhje"})
+            n += paa.toiminto(QString::fromLatin1(nimi))->isEnabled() ? 1 : 0;
+        return n;
+    };
+    VapautaTauot(p);
+    paa.muutaMenut(true);
+    ASSERT_EQ(kaytossa(), 5);
+    // What every ending does first.
+    PidaTauko(p, Taukosyy::Loppu);
+    paa.suljeIhanKaikki();
+    EXPECT_EQ(kaytossa(), 0);
+    paa.muutaMenut(true);
+    EXPECT_EQ(kaytossa(), 0) << "nothing turns them on during the ending";
+    paa.naytaPysaytys(true);
+    EXPECT_EQ(kaytossa(), 0);
+    // A new game.
+    VapautaTauot(p);
+    paa.muutaMenut(true);
+    EXPECT_EQ(kaytossa(), 5);
+
+    // The bad ending opened by itself (the code console) takes them too.
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::HuonoLoppu, 1));
+    EXPECT_EQ(kaytossa(), 0);
+    p.kohtaukset.suljeKaikki();
+    poistaSuljetut();
+}
+
 TEST_F(Kuori, UusiNayttaaKartanJaAloittaaPelin)
 {
     // The map is made when it is first needed (here by "Uusi"), once.
@@ -608,30 +823,50 @@ TEST_F(Kuori, AlkuvalikonNappaimet)
     struct Tapaus
     {
         Qt::Key nappain;
+        Qt::KeyboardModifiers muut;
         QStringList komennot;
         int lopetuksia;
         bool valikkoJaa;
+        bool ohje;
     };
+    const Qt::KeyboardModifiers Ei = Qt::NoModifier;
+    const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
     const Tapaus tapaukset[] = {
-        {Qt::Key_A, {QStringLiteral("uusiPeli 0")}, 0, false},
-        {Qt::Key_L, {QStringLiteral("uusiPeli 3")}, 0, false},
-        {Qt::Key_S, {}, 1, true},
-        {Qt::Key_Escape, {}, 1, true},
-        {Qt::Key_X, {}, 0, true},
+        {Qt::Key_A, Ei, {QStringLiteral("uusiPeli 0")}, 0, false, false},
+        {Qt::Key_A, Qt::ShiftModifier, {QStringLiteral("uusiPeli 0")}, 0, false, false},
+        {Qt::Key_L, Ei, {QStringLiteral("uusiPeli 3")}, 0, false, false},
+        {Qt::Key_O, Ei, {}, 0, true, true},
+        {Qt::Key_S, Ei, {}, 1, true, false},
+        {Qt::Key_Escape, Ei, {}, 1, true, false},
+        {Qt::Key_X, Ei, {}, 0, true, false},
+        // The usual keys, while the game menus that have them are off.
+        {Qt::Key_F1, Ei, {}, 0, true, true},
+        {Qt::Key_N, Ctrl, {QStringLiteral("uusiPeli 0")}, 0, false, false},
+        {Qt::Key_O, Ctrl, {QStringLiteral("uusiPeli 3")}, 0, false, false},
+        {Qt::Key_Q, Ctrl, {}, 1, true, false},
+        // Nothing to save yet; with Ctrl the letters are not the items'.
+        {Qt::Key_S, Ctrl, {}, 0, true, false},
+        {Qt::Key_A, Ctrl, {}, 0, true, false},
+        {Qt::Key_L, Qt::AltModifier, {}, 0, true, false},
     };
     t.asetukset->tallenna(QStringLiteral("Tiedot"), QStringLiteral("OnkoNSE"), QStringLiteral("False"));
     for (const Tapaus &tc : tapaukset) {
-        SCOPED_TRACE(QKeySequence(tc.nappain).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(tc.nappain | tc.muut).toString().toStdString());
         komennot.tapahtumat.clear();
         lopetuksia = 0;
+        if (paa.ohjeIkkuna())
+            paa.ohjeIkkuna()->parentWidget()->close();
+        poistaSuljetut();
         paa.naytaAlkuvalikko();
         Alkuvalikko *v = paa.alkuvalikko();
         ASSERT_NE(v, nullptr);
-        QTest::keyClick(v, tc.nappain);
+        // Through the main window's shortcuts first, as the player's keys go.
+        QTest::keyClick(v, tc.nappain, tc.muut);
         poistaSuljetut();
         EXPECT_EQ(komennot.tapahtumat, tc.komennot);
         EXPECT_EQ(lopetuksia, tc.lopetuksia);
         EXPECT_EQ(paa.alkuvalikko() != nullptr, tc.valikkoJaa);
+        EXPECT_EQ(paa.ohjeIkkuna() != nullptr && paa.ohjeIkkuna()->isVisible(), tc.ohje);
         if (paa.alkuvalikko())
             paa.alkuvalikko()->parentWidget()->close();
         poistaSuljetut();
@@ -894,17 +1129,32 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
     p.pelinopeus = 1;
     p.onkonse = true;
     p.onkonvt = true;
+    auto muuta = [](AsetusDialogi &d) {
+        d.ceuromerkki->setCurrentIndex(d.ceuromerkki->findText(QStringLiteral("e")));
+        d.oPN[2]->setChecked(true);
+        d.chNSE->setChecked(false);
+        d.chNVT->setChecked(false);
+    };
+    {
+        // Esc closes it as it closes every dialog, and changes nothing.
+        AsetusDialogi d(p, &paa);
+        muuta(d);
+        d.show();
+        EXPECT_FALSE(p.Paivitys);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(p.euromerkki, QStringLiteral("€"));
+        EXPECT_EQ(p.pelinopeus, 1);
+        EXPECT_TRUE(p.onkonse);
+        EXPECT_TRUE(p.onkonvt);
+        EXPECT_TRUE(p.Paivitys);
+    }
     AsetusDialogi d(p, &paa);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Muut asetukset"));
     EXPECT_TRUE(d.oPN[0]->isChecked());
     EXPECT_TRUE(d.chNVT->isEnabled());
-    d.ceuromerkki->setCurrentIndex(d.ceuromerkki->findText(QStringLiteral("e")));
-    d.oPN[2]->setChecked(true);
-    d.chNSE->setChecked(false);
-    d.chNVT->setChecked(false);
+    muuta(d);
     d.show();
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible()) << "there is no cancel";
     QTest::mouseClick(d.cOK, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(p.euromerkki, QStringLiteral("e"));
@@ -951,6 +1201,21 @@ TEST_F(Kuori, VoimakkuudetKuuluvatHetiJaTallentuvatOkilla)
               QStringLiteral("80"));
     EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("AantenVoimakkuus"), {}),
               QStringLiteral("25"));
+
+    // Esc takes back what the sliders changed, in the players too.
+    AsetusDialogi toinen(p, &paa);
+    toinen.show();
+    toinen.hsMusiikki->setValue(10);
+    toinen.hsAanet->setValue(90);
+    EXPECT_EQ(t.midi.voimakkuus, 10);
+    QTest::keyClick(&toinen, Qt::Key_Escape);
+    EXPECT_FALSE(toinen.isVisible());
+    EXPECT_EQ(p.musiikinVoimakkuus, 80);
+    EXPECT_EQ(p.aantenVoimakkuus, 25);
+    EXPECT_EQ(t.midi.voimakkuus, 80);
+    EXPECT_EQ(t.aanet.voimakkuus, 25);
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("MusiikinVoimakkuus"), {}),
+              QStringLiteral("80"));
 }
 
 TEST_F(Kuori, KuusitoistaBittisellaRuudullaVariliukuEiMuutu)
@@ -1223,6 +1488,14 @@ TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
     QTest::mouseClick(d.cOK, Qt::LeftButton);
     EXPECT_TRUE(p.Paivitys);
     EXPECT_FALSE(d.isVisible());
+
+    // Esc closes it as "OK" does.
+    Parhaat toinen(p, &paa);
+    toinen.show();
+    EXPECT_FALSE(p.Paivitys);
+    QTest::keyClick(&toinen, Qt::Key_Escape);
+    EXPECT_FALSE(toinen.isVisible());
+    EXPECT_TRUE(p.Paivitys);
 }
 
 TEST_F(ParhaatLista, TallennusvirheRaportoidaan)

@@ -382,11 +382,15 @@ TEST_F(Kahakka, IkkunanPaneeliCtrlJaKasvot)
     ASSERT_EQ(valittu.count(), 1);
     EXPECT_EQ(valittu.at(0).at(0).toInt(), 1);
 
-    // Ctrl on the map knocks the pupil back with his cry; a held Ctrl is one blow.
+    // Ctrl on the map, pressed and let go, knocks the pupil back with his cry; a held Ctrl is
+    // one blow, struck when it comes up.
     QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
     QCoreApplication::sendEvent(kartta.nakyma(), &ctrl);
     QKeyEvent toisto(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
     QCoreApplication::sendEvent(kartta.nakyma(), &toisto);
+    EXPECT_EQ(t.aanet.soitetut, std::vector<int>{}) << "no blow while Ctrl is down";
+    QKeyEvent ylos(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::sendEvent(kartta.nakyma(), &ylos);
     EXPECT_EQ(t.aanet.soitetut, (std::vector<int>{101}));
     t.aikataulu.etene(20 * Tikki);
     EXPECT_EQ(paikka(1), QPoint(400, 338));
@@ -403,6 +407,101 @@ TEST_F(Kahakka, IkkunanPaneeliCtrlJaKasvot)
     kehys->lyontinappi()->click();
     EXPECT_EQ(p.kahakat.pelaajanOsumia, 2);
     EXPECT_EQ(paikka(2), QPoint(400, 364));
+}
+
+// Ctrl is the blow and the shortcuts' key alike: only Ctrl pressed and let go with no other key
+// pressed in between strikes, on the way up.
+TEST_F(Kahakka, CtrlYksinLyoMuttaEiPikanappaimenOsana)
+{
+    enum Askel { Alas, Ylos, Toisto, FokusPois };
+    struct Vaihe
+    {
+        Askel askel;
+        Qt::Key nappain;
+        Qt::KeyboardModifiers muut;
+    };
+    struct Tapaus
+    {
+        const char *nimi;
+        std::vector<Vaihe> vaiheet;
+        int osumia;
+    };
+    const Qt::KeyboardModifiers Ei = Qt::NoModifier;
+    const Qt::KeyboardModifiers C = Qt::ControlModifier;
+    const Qt::KeyboardModifiers S = Qt::ShiftModifier;
+    const Tapaus tapaukset[] = {
+        {"Ctrl yksin", {{Alas, Qt::Key_Control, C}, {Ylos, Qt::Key_Control, Ei}}, 1},
+        {"Ctrl alas ei vielä", {{Alas, Qt::Key_Control, C}}, 0},
+        {"Ctrl+F5",
+         {{Alas, Qt::Key_Control, C},
+          {Alas, Qt::Key_F5, C},
+          {Ylos, Qt::Key_F5, C},
+          {Ylos, Qt::Key_Control, Ei}},
+         0},
+        {"Ctrl+S",
+         {{Alas, Qt::Key_Control, C},
+          {Alas, Qt::Key_S, C},
+          {Ylos, Qt::Key_S, C},
+          {Ylos, Qt::Key_Control, Ei}},
+         0},
+        {"Ctrl+S, S ylös Ctrl:n jälkeen",
+         {{Alas, Qt::Key_Control, C},
+          {Alas, Qt::Key_S, C},
+          {Ylos, Qt::Key_Control, Ei},
+          {Ylos, Qt::Key_S, Ei}},
+         0},
+        {"Shift+Ctrl",
+         {{Alas, Qt::Key_Shift, S}, {Alas, Qt::Key_Control, S | C}, {Ylos, Qt::Key_Control, S}},
+         0},
+        {"Ctrl+Shift+F",
+         {{Alas, Qt::Key_Control, C},
+          {Alas, Qt::Key_Shift, S | C},
+          {Alas, Qt::Key_F, S | C},
+          {Ylos, Qt::Key_F, S | C},
+          {Ylos, Qt::Key_Shift, C},
+          {Ylos, Qt::Key_Control, Ei}},
+         0},
+        {"nuoli pohjassa ennen Ctrl:ää",
+         {{Alas, Qt::Key_Left, Ei},
+          {Alas, Qt::Key_Control, C},
+          {Toisto, Qt::Key_Left, C},
+          {Ylos, Qt::Key_Control, Ei},
+          {Ylos, Qt::Key_Left, Ei}},
+         1},
+        {"Ctrl pohjassa toistaa",
+         {{Alas, Qt::Key_Control, C}, {Toisto, Qt::Key_Control, C}, {Ylos, Qt::Key_Control, Ei}},
+         1},
+        {"fokus muualla välillä",
+         {{Alas, Qt::Key_Control, C}, {FokusPois, Qt::Key_unknown, Ei}, {Ylos, Qt::Key_Control, Ei}},
+         0},
+        {"vain Ctrl ylös", {{Ylos, Qt::Key_Control, Ei}}, 0},
+    };
+    KarttaIkkuna kartta(p, nullptr);
+    kartta.show();
+    kartta.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kartta));
+    QWidget *nakyma = kartta.nakyma();
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        pelaaja(400, 400, 2);
+        oppilas(1, 400, 368);
+        p.kahakat.pelaajanOsumia = 0;
+        nakyma->setFocus();
+        for (const Vaihe &v : c.vaiheet) {
+            if (v.askel == FokusPois) {
+                // A shortcut's dialog took the keys meanwhile.
+                nakyma->clearFocus();
+                nakyma->setFocus();
+                continue;
+            }
+            // The keys come as the toolkit sends them: a press to the shortcuts first, then the key.
+            QTest::simulateEvent(nakyma, v.askel != Ylos, v.nappain, v.muut, QString(), v.askel == Toisto);
+        }
+        EXPECT_EQ(p.kahakat.pelaajanOsumia, c.osumia);
+        t.aikataulu.etene(40 * Tikki);
+        EXPECT_EQ(p.ystavyys[1], 10.0f - float(c.osumia));
+        LopetaKahakat(p);
+    }
 }
 
 TEST_F(Kahakka, SopimusnapinMolemmatTekstitMahtuvat)

@@ -18,6 +18,7 @@ QString avaimeksi(const QString &osio, const QString &avain)
 
 const QString MusiikinVoimakkuus = QStringLiteral("MusiikinVoimakkuus");
 const QString AantenVoimakkuus = QStringLiteral("AantenVoimakkuus");
+const QString KokoNaytto = QStringLiteral("KokoNaytto");
 
 // A volume 0..100; a hand-edited value out of range is brought into it, one that is no
 // number at all is full volume.
@@ -96,6 +97,13 @@ void lueAsetukset(Peli &p)
     p.musiikinVoimakkuus = voimakkuus(a, MusiikinVoimakkuus);
     p.aantenVoimakkuus = voimakkuus(a, AantenVoimakkuus);
     asetaVoimakkuudet(p);
+    p.kokoNaytto = totuusTekstista(a.hae(Tiedot, KokoNaytto, QStringLiteral("False")), false);
+}
+
+void tallennaKokoNaytto(Peli &p)
+{
+    p.asetukset.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto));
+    p.asetukset.synkronoi();
 }
 
 void asetaVoimakkuudet(Peli &p)
@@ -150,6 +158,7 @@ void tallennaAsetukset(Peli &p)
         a.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
         a.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
     });
+    vaihe(p, 9, [&] { a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto)); });
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);

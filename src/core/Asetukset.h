@@ -31,8 +31,12 @@ inline QString totuusTekstina(bool b)
 bool totuusTekstista(const QString &t, bool oletus);
 
 // The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit",
-// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once).
+// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once), and
+// "KokoNaytto".
 void lueAsetukset(Peli &p);
+// "Koko näyttö" is stored as it is chosen (the program may end from the start menu, which
+// writes nothing).
+void tallennaKokoNaytto(Peli &p);
 // Hands the two volumes to the MIDI player and the sounds.
 void asetaVoimakkuudet(Peli &p);
 // "Muut asetukset"'s "OK": the volumes are stored at once (like the scale), not only when

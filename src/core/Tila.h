@@ -191,6 +191,8 @@ struct Tila
     // "Muut asetukset": "Musiikin voimakkuus" and "Äänien voimakkuus", 0..100.
     int musiikinVoimakkuus = 100;
     int aantenVoimakkuus = 100;
+    // "Näytä" > "Koko näyttö": the main window fills the screen, from the next start on too.
+    bool kokoNaytto = false;
     // The program's command line as one string (non-empty shows the frame-rate label).
     QString komentorivi;
     // What the main window's status strip shows.

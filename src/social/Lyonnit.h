@@ -1,8 +1,9 @@
 #pragma once
-// Hitting on the school map. The player hits with Ctrl or the pupil panel's button; a pupil
-// stuck on its way hits whoever is in its way (characters/Liikkeet). A blow runs as a timed
-// state (p.kahakat): its victim is knocked back a step on every system-timer tick, the clock
-// and the other pupils going on meanwhile; while the game is paused the blow stands.
+// Hitting on the school map. The player hits with Ctrl (pressed and let go on its own) or the
+// pupil panel's button; a pupil stuck on its way hits whoever is in its way
+// (characters/Liikkeet). A blow runs as a timed state (p.kahakat): its victim is knocked back a
+// step on every system-timer tick, the clock and the other pupils going on meanwhile; while the
+// game is paused the blow stands.
 #include <cstdint>
 
 struct Peli;

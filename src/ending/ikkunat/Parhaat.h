@@ -18,7 +18,7 @@ public:
     // "Tyhjennä lista": asks first; on Yes clears and saves.
     void tyhjenna();
     void accept() override; // "OK": the map's updating resumes
-    void reject() override {}
+    void reject() override { accept(); } // Esc as "OK": the list has nothing to undo
 
     QListWidget *lLista = nullptr;
     QPushButton *cOK = nullptr;

@@ -231,7 +231,7 @@ KarttaIkkuna::KarttaIkkuna(Peli &p, Kulku *kulku, QWidget *parent)
                    && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()
                    && !QWidget::keyboardGrabber() && this->p.uKeyCode == koodi && kavelynappain(koodi);
         },
-        [this] { nappainYlos(); }, this);
+        [this] { nappainYlos(0); }, this);
     qApp->installNativeEventFilter(pidetty_);
 
     p.nakymakuvat.nakymaMuuttui = [this] { nakymaMuuttui(); };
@@ -409,9 +409,11 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto, bool toisto)
         });
     if (koodi == p.Nappitoiminto)
         vaihe(p, 3, [&] { paikanToiminto(); });
-    // A held Ctrl is one blow, not a blow for every repeat of the key.
-    if (koodi == p.Nappilyonti && !toisto)
-        vaihe(p, 4, [&] { Lyo(p); });
+    // Ctrl is also the shortcuts' key: the blow waits for Ctrl to come up with no other key
+    // pressed in between (Ctrl+F5 opens the pupils' list and hits nobody). A held Ctrl's
+    // repeats change nothing.
+    if (!toisto)
+        lyontiOdottaa_ = koodi == p.Nappilyonti;
     if (koodi == KoodiF5)
         vaihe(p, 5, [&] {
             TyhjennaKerros(p, 1);
@@ -422,8 +424,12 @@ void KarttaIkkuna::nappainAlas(int koodi, bool vaihto, bool toisto)
         kulku_->nappainPainettu(koodi);
 }
 
-void KarttaIkkuna::nappainYlos()
+void KarttaIkkuna::nappainYlos(int koodi)
 {
+    if (koodi == p.Nappilyonti && std::exchange(lyontiOdottaa_, false)) {
+        Proseduuri pr(p, "Private Sub Form_KeyUp(KeyCode As Integer, Shift As Integer)");
+        vaihe(p, 1, [&] { Lyo(p); });
+    }
     p.uKeyCode = -1;
     if (kulku_)
         kulku_->nappainVapautettu();
@@ -444,6 +450,9 @@ void KarttaIkkuna::keyPressEvent(QKeyEvent *e)
     // The newest key pressed is the one that repeats.
     pidetty_->painettu(kavelynappain(koodi) ? e->nativeScanCode() : 0, koodi);
     nappainAlas(koodi, e->modifiers() == Qt::ShiftModifier, e->isAutoRepeat());
+    // Ctrl pressed while Shift or Alt is held starts a shortcut, not a blow.
+    if (e->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier))
+        lyontiOdottaa_ = false;
     e->accept();
 }
 
@@ -455,7 +464,7 @@ void KarttaIkkuna::keyReleaseEvent(QKeyEvent *e)
         return;
     }
     pidetty_->painettu(0, 0);
-    nappainYlos();
+    nappainYlos(nappainkoodi(e->key()));
     e->accept();
 }
 
@@ -471,16 +480,19 @@ bool KarttaIkkuna::eventFilter(QObject *o, QEvent *e)
         return true;
     }
     if (o == pKartta && e->type() == QEvent::ShortcutOverride) {
-        // Walking and the action key belong to the map while it has the focus. F5 stays the
-        // menu's while saving is enabled; the map clears its pictures with it otherwise.
         auto *ke = static_cast<QKeyEvent *>(e);
         const int k = ke->key();
+        // Walking and the action key belong to the map while it has the focus. F5 stays the
+        // menu's while saving is enabled; the map clears its pictures with it otherwise.
         if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down
             || k == Qt::Key_Space || k == Qt::Key_Delete) {
             e->accept();
             return false;
         }
     }
+    // Ctrl let go elsewhere (in a dialog a shortcut opened) is not seen here.
+    if (o == pKartta && e->type() == QEvent::FocusOut)
+        lyontiOdottaa_ = false;
     if (o == lFR && e->type() == QEvent::MouseMove) {
         QPalette pal = lFR->palette();
         pal.setColor(QPalette::WindowText, QColor(100, 100, 100));
@@ -488,6 +500,21 @@ bool KarttaIkkuna::eventFilter(QObject *o, QEvent *e)
         return true; // not on to the window's surface, which would hide it again
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool KarttaIkkuna::event(QEvent *e)
+{
+    // Every key press comes here first (from the view, or to the window while it has the keys
+    // itself), also one a shortcut then takes (F5 of Ctrl+F5): Ctrl is no blow once another key
+    // went down with it.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (!ke->isAutoRepeat() && nappainkoodi(ke->key()) != p.Nappilyonti)
+            lyontiOdottaa_ = false;
+    } else if (e->type() == QEvent::FocusOut) {
+        lyontiOdottaa_ = false;
+    }
+    return QWidget::event(e);
 }
 
 void KarttaIkkuna::mouseMoveEvent(QMouseEvent *e)

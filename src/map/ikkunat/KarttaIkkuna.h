@@ -83,6 +83,7 @@ signals:
     void paivitetty();
 
 protected:
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
@@ -92,7 +93,7 @@ protected:
 
 private:
     void nappainAlas(int koodi, bool vaihto, bool toisto = false);
-    void nappainYlos();
+    void nappainYlos(int koodi);
     // A walking key whose repeats change nothing while it stays the key held on the map.
     bool kavelynappain(int koodi) const;
     void paikanToiminto();
@@ -116,5 +117,7 @@ private:
     static constexpr int PaivitysMs = 50;
     int herataykset_ = 0;
     bool ohjelmaNakyvissa_ = false;
+    // The blow key went down alone and nothing else since: letting it go strikes.
+    bool lyontiOdottaa_ = false;
     bool kehysKytketty_ = false;
 };

@@ -174,25 +174,52 @@ void Alkuvalikko::mouseReleaseEvent(QMouseEvent *e)
 
 void Alkuvalikko::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        paa_.lopetaHeti();
-        return;
-    case Qt::Key_A:
-        valitse(0);
-        return;
-    case Qt::Key_L:
-        valitse(1);
-        return;
-    case Qt::Key_O:
-        valitse(2);
-        return;
-    case Qt::Key_S:
-        valitse(3);
-        return;
-    default:
-        QWidget::keyPressEvent(e);
+    // The items' letters (Shift or not); with Ctrl the desktop's usual keys, as the game menus
+    // that have them are off here: Ctrl+N a new game, Ctrl+O a saved one, Ctrl+Q the end. F1
+    // the help.
+    const Qt::KeyboardModifiers muut = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    int kohta = -1;
+    if (muut == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_Escape:
+            paa_.lopetaHeti();
+            return;
+        case Qt::Key_A:
+            kohta = 0;
+            break;
+        case Qt::Key_L:
+            kohta = 1;
+            break;
+        case Qt::Key_O:
+        case Qt::Key_F1:
+            kohta = 2;
+            break;
+        case Qt::Key_S:
+            kohta = 3;
+            break;
+        default:
+            break;
+        }
+    } else if (muut == Qt::ControlModifier) {
+        switch (e->key()) {
+        case Qt::Key_N:
+            kohta = 0;
+            break;
+        case Qt::Key_O:
+            kohta = 1;
+            break;
+        case Qt::Key_Q:
+            kohta = 3;
+            break;
+        default:
+            break;
+        }
     }
+    if (kohta < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    valitse(kohta);
 }
 
 void Alkuvalikko::paintEvent(QPaintEvent *)

@@ -63,6 +63,8 @@ QSlider *voimakkuus(QGridLayout *ruudukko,
 AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     : TaukoDialogi(p, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , p_(p)
+    , musiikkiAlussa_(p.musiikinVoimakkuus)
+    , aanetAlussa_(p.aantenVoimakkuus)
 {
     setObjectName(QStringLiteral("fasetukset"));
     setWindowTitle(QStringLiteral("Muut asetukset"));
@@ -179,4 +181,12 @@ void AsetusDialogi::accept()
         TallennaSkaala(p_.asetukset, cSkaala->currentIndex());
     tallennaVoimakkuudet(p_);
     QDialog::accept();
+}
+
+void AsetusDialogi::reject()
+{
+    p_.musiikinVoimakkuus = musiikkiAlussa_;
+    p_.aantenVoimakkuus = aanetAlussa_;
+    asetaVoimakkuudet(p_);
+    QDialog::reject();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // fasetukset "Muut asetukset": game speed, graphics effects, the currency sign and the volumes.
-// Changes take effect in memory on "OK"; the store is written when the program closes. There
-// is no cancel. The volumes are heard as the sliders move and stored on "OK"; the game's scale
-// is stored at once and applies at the next start.
+// Changes take effect in memory on "OK"; the store is written when the program closes. Esc
+// leaves everything as it was. The volumes are heard as the sliders move and stored on "OK";
+// the game's scale is stored at once and applies at the next start.
 #include "shell/ikkunat/TaukoDialogi.h"
 
 class QCheckBox;
@@ -29,8 +29,11 @@ public:
     QPushButton *cOK = nullptr;
 
     void accept() override;
-    void reject() override {} // only "OK" leaves the dialog
+    // Esc: nothing changes, and the volumes heard while the sliders moved go back.
+    void reject() override;
 
 private:
     Peli &p_;
+    int musiikkiAlussa_ = 0;
+    int aanetAlussa_ = 0;
 };

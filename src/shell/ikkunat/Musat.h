@@ -11,7 +11,7 @@ class Musat : public TaukoDialogi
 public:
     Musat(Peli &p, QWidget *parent = nullptr);
     // "&Soitettavat kappaleet...": stops the game and opens the chooser modally without
-    // waiting; it closes itself on "&OK" and lets the game run again.
+    // waiting; it closes itself on "&OK" (or Esc) and lets the game run again.
     static Musat *nayta(Peli &p, QWidget *parent);
 
     QListWidget *lMusat;
@@ -19,8 +19,7 @@ public:
     QPushButton *cTyhjenna;
     QPushButton *cOK;
 
-    // Only "&OK" closes the chooser.
-    void reject() override {}
+    // Esc closes the chooser leaving the play list as it was.
 
 private:
     void asetaKaikki(bool valittu);

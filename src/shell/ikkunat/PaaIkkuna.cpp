@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,6 +45,8 @@
 namespace {
 
 const QColor TaustaVari(0x00, 0x00, 0x40); // the dark blue behind the windows
+// "&Tallenna peli...": F5, and Ctrl+S as everywhere else.
+const QList<QKeySequence> TallennusNappaimet{QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_S)};
 
 // pKello: the analog clock of the status strip.
 class KelloKuva : public QWidget
@@ -261,7 +264,8 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     alue_ = new TaustaAlue(keski);
     alue_->setObjectName(QStringLiteral("alue"));
     alue_->asetaVari(TaustaVari);
-    alue_->installEventFilter(this);
+    // Its viewport's size is the room the windows have.
+    alue_->viewport()->installEventFilter(this);
     // A scene that leaves the map up (basketball at the stand) stays in front of it: a click
     // on the map behind does not bury the court or take its keys.
     connect(alue_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
@@ -278,7 +282,8 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     pino->addWidget(alue_, 1);
     setCentralWidget(keski);
     teeValikot();
-    tallennusEiKay_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    tallennusEiKay_ = new QShortcut(this);
+    tallennusEiKay_->setKeys(TallennusNappaimet);
     tallennusEiKay_->setEnabled(false);
     connect(tallennusEiKay_, &QShortcut::activated, this, &PaaIkkuna::kerroMiksiEiTallenneta);
     // Until the first clock tick: the icons grey, money and friendship "-".
@@ -292,6 +297,7 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     // The bad ending is a scene of its own: it covers the map and the clock stands.
     Kohtaus loppu;
     loppu.avaa = [this](int moodi) {
+        muutaMenut(false);
         auto *d = new HuonoLoppuIkkuna(p_, *this, this, moodi);
         huonoLoppu_ = d;
         d->open();
@@ -322,10 +328,20 @@ PaaIkkuna::~PaaIkkuna()
 QAction *
 PaaIkkuna::lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain)
 {
+    return lisaa(m, nimi, teksti, QList<QKeySequence>{pikanappain});
+}
+
+QAction *PaaIkkuna::lisaa(QMenu *m,
+                          const QString &nimi,
+                          const QString &teksti,
+                          const QList<QKeySequence> &pikanappaimet)
+{
     QAction *a = m->addAction(teksti);
     a->setObjectName(nimi);
-    if (!pikanappain.isEmpty())
-        a->setShortcut(pikanappain);
+    QList<QKeySequence> nappaimet = pikanappaimet;
+    nappaimet.removeAll(QKeySequence());
+    // The menu shows the first; the others (the desktop's usual Ctrl keys) work beside it.
+    a->setShortcuts(nappaimet);
     return a;
 }
 
@@ -349,8 +365,9 @@ void PaaIkkuna::teeValikot()
 {
     // &Peli
     QMenu *peli = lisaaValikko(nullptr, QStringLiteral("mnuPeli"), QStringLiteral("&Peli"));
-    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"), Qt::Key_F2), &QAction::triggered,
-            this, [this] {
+    connect(lisaa(peli, QStringLiteral("mnuUusi"), QStringLiteral("&Uusi"),
+                  {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}),
+            &QAction::triggered, this, [this] {
                 naytaKartta();
                 if (komennot_)
                     komennot_->uusiPeli(0);
@@ -358,14 +375,17 @@ void PaaIkkuna::teeValikot()
     connect(lisaa(peli, QStringLiteral("mnuPysayta"), QStringLiteral("&Pysäytä"), Qt::Key_F3),
             &QAction::triggered, this, &PaaIkkuna::pysaytaTaiJatka);
     peli->addSeparator();
-    lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."), Qt::Key_F4);
-    lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), Qt::Key_F5);
+    lisaa(peli, QStringLiteral("mnuLataa"), QStringLiteral("&Lataa peli..."),
+          {QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    lisaa(peli, QStringLiteral("mnuTallenna"), QStringLiteral("&Tallenna peli..."), TallennusNappaimet);
     peli->addSeparator();
-    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("&Parhaat arvosanat...")),
+    // Each menu's access keys differ ("&Pysäytä" has the P).
+    connect(lisaa(peli, QStringLiteral("mnuParhaatA"), QStringLiteral("Parhaat &arvosanat...")),
             &QAction::triggered, this, &PaaIkkuna::avaaParhaat);
     peli->addSeparator();
-    connect(lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(
+        lisaa(peli, QStringLiteral("mnuSulje"), QStringLiteral("&Sulje"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+        &QAction::triggered, this, &QWidget::close);
 
     // &Näytä
     QMenu *nayta = lisaaValikko(nullptr, QStringLiteral("mnuNayta"), QStringLiteral("&Näytä"));
@@ -399,12 +419,21 @@ void PaaIkkuna::teeValikot()
           QKeySequence(Qt::CTRL | Qt::Key_F6));
     opettaja->addSeparator()->setObjectName(QStringLiteral("mnuOpettajat"));
     opettaja->addAction(QStringLiteral("(ei opettajia)"))->setEnabled(false);
+    nayta->addSeparator();
+    // Ctrl+Shift+F as desktop games have it (F11 is the music's). The window has it too, so
+    // that it works while the game menus are off (the start menu).
+    QAction *koko = lisaa(nayta, QStringLiteral("mnuKokoNaytto"), QStringLiteral("Koko &näyttö"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    koko->setCheckable(true);
+    addAction(koko);
+    connect(koko, &QAction::triggered, this, &PaaIkkuna::asetaKokoNaytto);
 
     // &Asetukset
     QMenu *asetukset = lisaaValikko(nullptr, QStringLiteral("mnuAsetukset"), QStringLiteral("&Asetukset"));
     QAction *aani = lisaa(asetukset, QStringLiteral("mnuAani"), QStringLiteral("&Soita äänet"));
     aani->setCheckable(true);
-    QMenu *musiikki = lisaaValikko(asetukset, QStringLiteral("mnuMusiikki"), QStringLiteral("&Musiikki"));
+    // M belongs to "&Muut asetukset...".
+    QMenu *musiikki = lisaaValikko(asetukset, QStringLiteral("mnuMusiikki"), QStringLiteral("M&usiikki"));
     QAction *sm = lisaa(musiikki, QStringLiteral("mnuSM"), QStringLiteral("Soita &musiikki"));
     sm->setCheckable(true);
     musiikki->addSeparator();
@@ -443,7 +472,8 @@ void PaaIkkuna::teeValikot()
     connect(lisaa(internet, QStringLiteral("mnuIRuda"), QStringLiteral("&Haprakko")), &QAction::triggered,
             this, [] { avaaOsoite(Osoitteet::Tekija); });
     ohje->addSeparator();
-    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("&Tietoa pelistä...")),
+    // T belongs to "&Tolvakko -ohje...".
+    connect(lisaa(ohje, QStringLiteral("mnuTiedot"), QStringLiteral("Tietoa &pelistä...")),
             &QAction::triggered, this, &PaaIkkuna::avaaTiedot);
 
     // Juttelu: never shown in the bar; it holds the chat topics.
@@ -653,6 +683,9 @@ void PaaIkkuna::suljeIhanKaikki()
         else
             w->hide();
     }
+    // Before every ending: its window blocks the menus until a new game.
+    if (p_.tauot.pitaa(Taukosyy::Loppu))
+        muutaMenut(false);
 }
 
 void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
@@ -879,6 +912,9 @@ void PaaIkkuna::teeJutteluValikko()
 
 void PaaIkkuna::muutaMenut(bool kaytossa)
 {
+    // The ceremony and the endings take the whole window: the menus could do nothing there.
+    if (p_.tauot.pitaa(Taukosyy::Loppu))
+        kaytossa = false;
     for (const char *nimi : {"mnuPeli", "mnuNayta", "mnuAsetukset", "mnuIkkuna", "mnuOhje"}) {
         QMenu *m = valikko(QString::fromLatin1(nimi));
         m->menuAction()->setEnabled(kaytossa);
@@ -943,7 +979,7 @@ void PaaIkkuna::naytaPysaytys(bool pysaytetty)
     }
     toiminto(QStringLiteral("mnuPysayta"))
         ->setText(pysaytetty ? QStringLiteral("&Jatka") : QStringLiteral("&Pysäytä"));
-    if (pysaytetty) {
+    if (pysaytetty && !p_.tauot.pitaa(Taukosyy::Loppu)) {
         for (const char *nimi : {"mnuPeli", "mnuOhje"}) {
             QMenu *m = valikko(QString::fromLatin1(nimi));
             m->menuAction()->setEnabled(true);
@@ -1075,7 +1111,15 @@ bool PaaIkkuna::eventFilter(QObject *o, QEvent *e)
                 Qt::QueuedConnection);
     }
     // The start menu and the loading strip stay in the middle while the window settles.
-    if (o == alue_ && e->type() == QEvent::Resize) {
+    if (alue_ && o == alue_->viewport() && e->type() == QEvent::Resize) {
+        // The game stays in the middle of the area as the window grows or shrinks (full
+        // screen and back): every window moves by half the change, never off the top or left.
+        const auto *koko = static_cast<QResizeEvent *>(e);
+        if (koko->oldSize().isValid()) {
+            const QSize muutos = koko->size() - koko->oldSize();
+            for (QMdiSubWindow *w : alue_->subWindowList())
+                w->move(std::max(0, w->x() + muutos.width() / 2), std::max(0, w->y() + muutos.height() / 2));
+        }
         if (alkuvalikko_)
             KeskitaIkkuna(alkuvalikko_);
         if (lataus_)
@@ -1126,7 +1170,31 @@ void PaaIkkuna::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         paivitaTausta();
+    if (e->type() == QEvent::WindowStateChange) {
+        // The check mark and the setting follow the window, also when the desktop changed it.
+        const bool koko = isFullScreen();
+        toiminto(QStringLiteral("mnuKokoNaytto"))->setChecked(koko);
+        if (koko != p_.kokoNaytto && isVisible()) {
+            p_.kokoNaytto = koko;
+            tallennaKokoNaytto(p_);
+        }
+    }
     QMainWindow::changeEvent(e);
+}
+
+void PaaIkkuna::naytaAlussa()
+{
+    // Maximised, as the game has always been, and full screen over that when so chosen.
+    setWindowState(Qt::WindowMaximized | (p_.kokoNaytto ? Qt::WindowFullScreen : Qt::WindowNoState));
+    show();
+}
+
+void PaaIkkuna::asetaKokoNaytto(bool paalla)
+{
+    if (paalla == isFullScreen())
+        return;
+    setWindowState(paalla ? windowState() | Qt::WindowFullScreen
+                          : (windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
 }
 
 void PaaIkkuna::showEvent(QShowEvent *e)

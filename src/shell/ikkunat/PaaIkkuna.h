@@ -84,6 +84,11 @@ public:
     // "&Lukujärjestys": opens the timetable window, or brings the open one forward.
     void naytaLukujarjestys();
 
+    // Shown at the start: maximised, and full screen when the setting says so.
+    void naytaAlussa();
+    // "Koko &näyttö" (Ctrl+Shift+F): full screen on or off; the setting follows.
+    void asetaKokoNaytto(bool paalla);
+
     // Activate handler: the background of the MDI area by `onkonvt` and the colour depth.
     void paivitaTausta();
     // The pause command (F3).
@@ -115,6 +120,8 @@ private:
     void teeTilarivi();
     QAction *
     lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QKeySequence &pikanappain = {});
+    QAction *
+    lisaa(QMenu *m, const QString &nimi, const QString &teksti, const QList<QKeySequence> &pikanappaimet);
     QMenu *lisaaValikko(QMenu *isa, const QString &nimi, const QString &teksti);
     void tyhjaKohta(QMenu *m, const QString &teksti);
     void paivitaIkkunalista();
