@@ -554,7 +554,8 @@ TEST_F(Musalista, MittausAlkaaAjastimellaKappaleKerrallaan)
         MusienMittaus mittaus(*peli);
         EXPECT_TRUE(komennot().isEmpty()) << "nothing is measured before the timer fires";
         peli.aikataulu.etene(0);
-        EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa", avaus(2), "close musa", avaus(3), "close musa"}));
+        EXPECT_EQ(komennot(),
+                  (QStringList{avaus(1), "close musa", avaus(2), "close musa", avaus(3), "close musa"}));
         EXPECT_EQ(peli->musat[3].pituus, 2000);
         EXPECT_EQ(peli.aikataulu.aktiivisia(), 0) << "the timer stops when every piece is done";
     }

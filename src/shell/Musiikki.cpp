@@ -93,7 +93,9 @@ QString eiKappale(const QString &polku)
     if (!i.exists() || !i.isFile())
         return QStringLiteral("se ei ole tavallinen tiedosto");
     if (i.size() > MusaEnintaanTavuja)
-        return QStringLiteral("se on liian suuri (%1 tavua, enintään %2)").arg(i.size()).arg(MusaEnintaanTavuja);
+        return QStringLiteral("se on liian suuri (%1 tavua, enintään %2)")
+            .arg(i.size())
+            .arg(MusaEnintaanTavuja);
     QFile f(polku);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("sitä ei voi lukea");
