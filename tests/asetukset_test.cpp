@@ -226,7 +226,8 @@ TEST_F(Enkat, VioittunutTiedostoSiirretaanTalteenJaTyhjennetaanMuistissa)
     };
     QByteArray arvoMuutettu = d;
     arvoMuutettu[2 + 5 + 6] = char(0x22); // Sanna's 7,5 becomes 9
-    Vaurio vauriot[] = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}, {"another key", muuAvain}};
+    Vaurio vauriot[]
+        = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}, {"another key", muuAvain}};
     const QString rikki = tiedosto() + QStringLiteral(".rikki");
     for (const Vaurio &v : vauriot) {
         SCOPED_TRACE(v.kuvaus);
@@ -311,8 +312,9 @@ TEST_F(Enkat, AvaamatonListaKerrotaanTavallisellaViestilla)
         PeliEnkat e = uusi();
         EXPECT_NO_THROW(e.Avaa(dl, polku, QString()));
         ASSERT_EQ(dl.naytetyt.size(), 1u);
-        EXPECT_EQ(dl.naytetyt[0].teksti, QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n")
-                                             + polku + QStringLiteral(".\n\nLista on tyhjä tämän pelin ajan."));
+        EXPECT_EQ(dl.naytetyt[0].teksti,
+                  QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n") + polku
+                      + QStringLiteral(".\n\nLista on tyhjä tämän pelin ajan."));
         EXPECT_EQ(dl.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
         EXPECT_EQ(e.HaeNimi(1), QString());
         EXPECT_FALSE(e.muuttunut());

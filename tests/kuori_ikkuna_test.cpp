@@ -1237,7 +1237,8 @@ TEST_F(ParhaatLista, TallennusvirheKerrotaanTavallisesti)
     t.dialogit.kylla = {true};
     d.tyhjenna();
     ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
-    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Varoitus) << "a message of its own, not the error report";
+    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Varoitus)
+        << "a message of its own, not the error report";
     EXPECT_TRUE(t.dialogit.naytetyt[1].teksti.startsWith(
         QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon")));
     EXPECT_EQ(rivit(d)[0], QStringLiteral("(nimetön)           \t\t0")) << "cleared in memory all the same";

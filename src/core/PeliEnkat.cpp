@@ -103,20 +103,24 @@ void PeliEnkat::Avaa(Dialogit &dialogit, const QString &tiedosto, const QString 
         const bool siirretty = QFileInfo(tiedosto).isFile() && siirraSivuun(tiedosto);
         QString teksti = QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n%1.")
                              .arg(naytettava(tiedosto));
-        teksti += siirretty ? QStringLiteral("\n\nTiedosto on siirretty talteen nimelle\n%1,\nja lista aloitetaan tyhjänä.")
-                                  .arg(naytettava(rikkinaisenNimi(tiedosto)))
-                            : QStringLiteral("\n\nLista on tyhjä tämän pelin ajan.");
+        teksti += siirretty
+                      ? QStringLiteral(
+                            "\n\nTiedosto on siirretty talteen nimelle\n%1,\nja lista aloitetaan tyhjänä.")
+                            .arg(naytettava(rikkinaisenNimi(tiedosto)))
+                      : QStringLiteral("\n\nLista on tyhjä tämän pelin ajan.");
         dialogit.viesti(teksti, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         return;
     }
     if (d.size() > suurinKoko() || !lueRivit(d)) {
         const bool siirretty = siirraSivuun(tiedosto);
-        QString teksti = muokkaus.isEmpty() ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.")
-                                            : muokkaus;
-        teksti += siirretty ? QStringLiteral("\n\nVanha lista on tallessa tiedostossa\n%1.")
-                                  .arg(naytettava(rikkinaisenNimi(tiedosto)))
-                            : QStringLiteral("\n\nVanhaa listaa ei voitu siirtää talteen, joten sen päälle ei "
-                                             "kirjoiteta.");
+        QString teksti = muokkaus.isEmpty()
+                             ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.")
+                             : muokkaus;
+        teksti += siirretty
+                      ? QStringLiteral("\n\nVanha lista on tallessa tiedostossa\n%1.")
+                            .arg(naytettava(rikkinaisenNimi(tiedosto)))
+                      : QStringLiteral("\n\nVanhaa listaa ei voitu siirtää talteen, joten sen päälle ei "
+                                       "kirjoiteta.");
         dialogit.viesti(teksti, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         Nollaa(QStringLiteral("(nimetön)"), 0);
         muuttunut_ = false;
@@ -222,10 +226,11 @@ void PeliEnkat::Tallenna(const QString &tiedosto)
             if (!siirraSivuun(tiedosto))
                 throw AjoVirhe(Virhenro::Levy, "Listaa ei voi siirtää talteen: " + tiedosto.toStdString());
             if (dialogit_)
-                dialogit_->viesti(QStringLiteral("Parhaiden arvosanojen lista tiedostossa\n%1\noli vioittunut. "
-                                                 "Se on tallessa tiedostossa\n%2.")
-                                      .arg(naytettava(tiedosto), naytettava(rikkinaisenNimi(tiedosto))),
-                                  QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+                dialogit_->viesti(
+                    QStringLiteral("Parhaiden arvosanojen lista tiedostossa\n%1\noli vioittunut. "
+                                   "Se on tallessa tiedostossa\n%2.")
+                        .arg(naytettava(tiedosto), naytettava(rikkinaisenNimi(tiedosto))),
+                    QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         }
     }
 

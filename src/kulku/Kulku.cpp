@@ -665,7 +665,8 @@ void Kulku::tallennaLopuksi()
     // another game wrote there meanwhile stays); a list that cannot be written is told
     // plainly, as a game that cannot be saved is.
     if (p.enkat.muuttunut())
-        p.enkat.TallennaYhdistaenTaiKerro(p.dialogit, QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk")));
+        p.enkat.TallennaYhdistaenTaiKerro(p.dialogit,
+                                          QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk")));
 }
 
 void Kulku::koodiMoodi()

@@ -101,7 +101,8 @@ void Parhaat::tyhjenna()
     if (p_.dialogit.kysy(QStringLiteral("Haluatko varmasti tyhjentää listan?"))) {
         vaihe(p_, 1, [&] { p_.enkat.Nollaa(QStringLiteral("(nimetön)"), 0); });
         vaihe(p_, 2, [&] {
-            p_.enkat.TallennaTaiKerro(p_.dialogit, QDir(p_.datakansio).filePath(QStringLiteral("parhaat.enk")));
+            p_.enkat.TallennaTaiKerro(p_.dialogit,
+                                      QDir(p_.datakansio).filePath(QStringLiteral("parhaat.enk")));
         });
     }
     tayta();
