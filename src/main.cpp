@@ -168,9 +168,13 @@ int main(int argc, char **argv)
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());
+    // The music folder's pieces are measured once the window is up, one at a time.
+    std::unique_ptr<MusienMittaus> musienMittaus;
     auto ensiMaalauksenJalkeen = [&] {
         lueAvaimet();
         paa.kartta();
+        if (!musienMittaus)
+            musienMittaus = std::make_unique<MusienMittaus>(peli);
     };
     paa.alue()->ensiMaalauksenJalkeen(ensiMaalauksenJalkeen);
     paa.naytaAlussa();

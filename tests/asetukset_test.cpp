@@ -8,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(Enkat, TallennusJaLatausSailyttavatRivit)
               QStringLiteral("Hyvin pitkä nimi jok\t\t7,5"));
 }
 
-TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
+TEST_F(Enkat, VioittunutTiedostoSiirretaanTalteenJaTyhjennetaanMuistissa)
 {
     PeliEnkat e = uusi();
     e.Lisaa(QStringLiteral("Eetu"), 6.5);
@@ -214,6 +215,14 @@ TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray d = f.readAll();
     f.close();
+    // Written under another checksum key (the setting Tiedot/EnkAvain changed).
+    PeliEnkat toinenAvain;
+    toinenAvain.Luo(10, QStringLiteral("muu"), QString());
+    toinenAvain.Lisaa(QStringLiteral("Eetu"), 6.5);
+    toinenAvain.Tallenna(tiedosto());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray muuAvain = f.readAll();
+    f.close();
 
     struct Vaurio
     {
@@ -222,24 +231,64 @@ TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
     };
     QByteArray arvoMuutettu = d;
     arvoMuutettu[2 + 5 + 6] = char(0x22); // Sanna's 7,5 becomes 9
-    Vaurio vauriot[] = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}};
+    Vaurio vauriot[]
+        = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}, {"another key", muuAvain}};
+    const QString rikki = tiedosto() + QStringLiteral(".rikki");
     for (const Vaurio &v : vauriot) {
+        SCOPED_TRACE(v.kuvaus);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(v.tavut);
         f.close();
         SkriptiDialogit dl;
         PeliEnkat l = uusi();
         l.Avaa(dl, tiedosto(), QString());
-        ASSERT_EQ(dl.naytetyt.size(), 1u) << v.kuvaus;
-        EXPECT_EQ(dl.naytetyt[0].teksti, QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään."));
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_EQ(dl.naytetyt[0].teksti,
+                  QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.\n\nVanha lista on tallessa "
+                                 "tiedostossa\n")
+                      + rikki + QLatin1Char('.'));
+        EXPECT_EQ(dl.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
         for (int r = 1; r <= 10; ++r) {
-            EXPECT_EQ(l.HaeNimi(r), QStringLiteral("(nimetön)")) << v.kuvaus;
+            EXPECT_EQ(l.HaeNimi(r), QStringLiteral("(nimetön)"));
             EXPECT_EQ(l.HaeArvo(r), 0.0);
         }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), v.tavut) << "the file is rewritten only by the next save";
-        f.close();
+        // The damaged list is kept aside (the latest one), and the exit has nothing to write.
+        QFile talteen(rikki);
+        ASSERT_TRUE(talteen.open(QIODevice::ReadOnly));
+        EXPECT_EQ(talteen.readAll(), v.tavut);
+        EXPECT_FALSE(QFile::exists(tiedosto()));
+        EXPECT_FALSE(l.muuttunut());
+
+        // A year that reaches the list is saved in a new file; the kept one stays as it was.
+        l.Lisaa(QStringLiteral("Uusi"), 8.0);
+        EXPECT_TRUE(l.muuttunut());
+        l.Tallenna(tiedosto());
+        EXPECT_FALSE(l.muuttunut());
+        talteen.seek(0);
+        EXPECT_EQ(talteen.readAll(), v.tavut);
     }
+}
+
+TEST_F(Enkat, TallennusSiirtaaMyohemminVioittuneenTalteen)
+{
+    // The file was damaged while the game ran: the list written at the year's end does not
+    // replace it unseen.
+    PeliEnkat e = uusi();
+    e.Avaa(dialogit, tiedosto(), QString());
+    QFile f(tiedosto());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("roskaa, ei listaa");
+    f.close();
+    e.Lisaa(QStringLiteral("Eetu"), 7.0);
+    e.TallennaYhdistaen(tiedosto());
+    ASSERT_EQ(dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(dialogit.naytetyt[0].teksti.contains(QStringLiteral("oli vioittunut")));
+    QFile rikki(tiedosto() + QStringLiteral(".rikki"));
+    ASSERT_TRUE(rikki.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rikki.readAll(), QByteArray("roskaa, ei listaa"));
+    PeliEnkat l = uusi();
+    l.Avaa(dialogit, tiedosto(), QString());
+    EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
 }
 
 TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
@@ -254,13 +303,48 @@ TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
     EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
 }
 
-TEST_F(Enkat, NimettyPutkiEiJumitaAvausta)
+TEST_F(Enkat, AvaamatonListaKerrotaanTavallisellaViestilla)
 {
-    // Only a regular file is read: a pipe where the list lies is refused at once.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tiedosto()).constData(), 0600), 0);
-    PeliEnkat e = uusi();
-    EXPECT_THROW(e.Avaa(dialogit, tiedosto(), QString()), AjoVirhe);
-    EXPECT_EQ(e.HaeNimi(1), QString());
+    // A pipe (refused at once, not waited on), a folder in the list's place, and a file that
+    // cannot be read: a plain message of its own, never the error report, and an empty list.
+    const QString putki = QDir(kansio.path()).filePath(QStringLiteral("putki.enk"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(putki).constData(), 0600), 0);
+    const QString kansioNimi = QDir(kansio.path()).filePath(QStringLiteral("kansio.enk"));
+    ASSERT_TRUE(QDir().mkpath(kansioNimi));
+    for (const QString &polku : {putki, kansioNimi}) {
+        SCOPED_TRACE(qPrintable(polku));
+        SkriptiDialogit dl;
+        PeliEnkat e = uusi();
+        EXPECT_NO_THROW(e.Avaa(dl, polku, QString()));
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_EQ(dl.naytetyt[0].teksti,
+                  QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n") + polku
+                      + QStringLiteral(".\n\nLista on tyhjä tämän pelin ajan."));
+        EXPECT_EQ(dl.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
+        EXPECT_EQ(e.HaeNimi(1), QString());
+        EXPECT_FALSE(e.muuttunut());
+        // The year's end tells plainly that the list could not be written.
+        e.Lisaa(QStringLiteral("Eetu"), 7.0);
+        EXPECT_FALSE(e.TallennaYhdistaenTaiKerro(dl, polku));
+        ASSERT_EQ(dl.naytetyt.size(), 2u);
+        EXPECT_TRUE(dl.naytetyt[1].teksti.startsWith(
+            QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon")));
+        EXPECT_TRUE(e.muuttunut()) << "still to be written";
+    }
+
+    // Without permission to read (root reads everything, so only as a user).
+    if (::geteuid() != 0) {
+        PeliEnkat e = uusi();
+        e.Lisaa(QStringLiteral("Eetu"), 6.5);
+        e.Tallenna(tiedosto());
+        ASSERT_TRUE(QFile::setPermissions(tiedosto(), QFileDevice::WriteOwner));
+        SkriptiDialogit dl;
+        PeliEnkat l = uusi();
+        l.Avaa(dl, tiedosto(), QString());
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_TRUE(dl.naytetyt[0].teksti.contains(QStringLiteral("siirretty talteen")));
+        EXPECT_TRUE(QFile::exists(tiedosto() + QStringLiteral(".rikki")));
+    }
 }
 
 TEST(Asetukset, TallentamattomistaAsetuksistaKerrotaan)
