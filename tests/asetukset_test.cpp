@@ -21,6 +21,7 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     p.aanetPaalla = p.musiikkiPaalla = p.onkonse = p.onkonvt = false;
     p.musiikinVoimakkuus = p.aantenVoimakkuus = 7;
     p.kokoNaytto = true;
+    p.pysaytaTaustalla = false;
     lueAsetukset(p);
     lueSiirtymaefektit(p);
     lueVariliuku(p);
@@ -36,6 +37,7 @@ TEST(Asetukset, TyhjaVarastoAntaaOletukset)
     EXPECT_EQ(t.midi.voimakkuus, 100) << "the players get the volumes as they are read";
     EXPECT_EQ(t.aanet.voimakkuus, 100);
     EXPECT_FALSE(p.kokoNaytto) << "a window, not full screen";
+    EXPECT_TRUE(p.pysaytaTaustalla) << "the game stands behind other programs";
 }
 
 TEST(Asetukset, VoimakkuudetSeuraavaanKaynnistykseen)
@@ -101,6 +103,7 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
         p.aanetPaalla = false;
         p.onkonvt = false;
         p.kokoNaytto = true;
+        p.pysaytaTaustalla = false;
         p.musia = 1;
         p.musat[1] = Musa{QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), QStringLiteral("kappale 1.mid"), false, 0};
         tallennaAsetukset(p);
@@ -115,6 +118,8 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OnkoNVT"), {}), QStringLiteral("False"));
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("Sivuutareksi"), {}), QStringLiteral("1"));
     EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("KokoNaytto"), {}), QStringLiteral("True"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("PysaytaTaustalla"), {}),
+              QStringLiteral("False"));
     EXPECT_EQ(a.hae(QStringLiteral("Musiikit"), QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), {}),
               QStringLiteral("False"))
         << "a file path survives as a key";
@@ -129,6 +134,7 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_EQ(p2.euromerkki, QStringLiteral("e"));
     EXPECT_FALSE(p2.aanetPaalla);
     EXPECT_TRUE(p2.kokoNaytto);
+    EXPECT_FALSE(p2.pysaytaTaustalla);
 }
 
 class Enkat : public ::testing::Test

@@ -1134,6 +1134,7 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
         d.oPN[2]->setChecked(true);
         d.chNSE->setChecked(false);
         d.chNVT->setChecked(false);
+        d.chTaustatauko->setChecked(false);
     };
     {
         // Esc closes it as it closes every dialog, and changes nothing.
@@ -1147,12 +1148,15 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
         EXPECT_EQ(p.pelinopeus, 1);
         EXPECT_TRUE(p.onkonse);
         EXPECT_TRUE(p.onkonvt);
+        EXPECT_TRUE(p.pysaytaTaustalla);
         EXPECT_TRUE(p.Paivitys);
     }
     AsetusDialogi d(p, &paa);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Muut asetukset"));
     EXPECT_TRUE(d.oPN[0]->isChecked());
     EXPECT_TRUE(d.chNVT->isEnabled());
+    EXPECT_TRUE(d.chTaustatauko->isChecked());
+    EXPECT_EQ(d.chTaustatauko->text(), QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"));
     muuta(d);
     d.show();
     QTest::mouseClick(d.cOK, Qt::LeftButton);
@@ -1161,6 +1165,61 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
     EXPECT_EQ(p.pelinopeus, 3);
     EXPECT_FALSE(p.onkonse);
     EXPECT_FALSE(p.onkonvt);
+    EXPECT_FALSE(p.pysaytaTaustalla);
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("PysaytaTaustalla"), {}),
+              QStringLiteral("False"))
+        << "stored at once";
+    EXPECT_TRUE(p.Paivitys);
+}
+
+// While another program's window is active the game stands, and it goes on when the game is
+// active again; the game's own windows and dialogs in front do not stop it. The pause is held
+// beside the others, never toggled.
+TEST_F(Kuori, PeliSeisooKunSovellusEiOleAktiivinen)
+{
+    VapautaTauot(p);
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    ASSERT_TRUE(p.Paivitys);
+    // The desktop's word that another program's window is active, and that the game is again
+    // (the offscreen platform has no other program).
+    auto taustalle = [] { emit qApp->applicationStateChanged(Qt::ApplicationInactive); };
+    auto takaisin = [] { emit qApp->applicationStateChanged(Qt::ApplicationActive); };
+
+    // A window of the game's own takes the keys: no pause of this kind.
+    QWidget oma;
+    oma.resize(200, 100);
+    oma.show();
+    oma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&oma));
+    EXPECT_FALSE(p.tauot.pitaa(Taukosyy::Taustalla));
+    EXPECT_TRUE(p.Paivitys);
+    oma.hide();
+
+    taustalle();
+    EXPECT_TRUE(p.tauot.pitaa(Taukosyy::Taustalla));
+    EXPECT_FALSE(p.Paivitys);
+    // The player's own pause taken and let go meanwhile leaves it standing; so does a new game.
+    PidaTauko(p, Taukosyy::Pelaaja);
+    VapautaTauko(p, Taukosyy::Pelaaja);
+    VapautaTauot(p);
+    EXPECT_FALSE(p.Paivitys);
+    takaisin();
+    EXPECT_FALSE(p.tauot.pitaa(Taukosyy::Taustalla));
+    EXPECT_TRUE(p.Paivitys);
+
+    // Paused by the player before: still paused after coming back.
+    PidaTauko(p, Taukosyy::Pelaaja);
+    taustalle();
+    takaisin();
+    EXPECT_FALSE(p.Paivitys);
+    VapautaTauko(p, Taukosyy::Pelaaja);
+    EXPECT_TRUE(p.Paivitys);
+
+    // With the setting off the game runs on behind another program.
+    p.pysaytaTaustalla = false;
+    taustalle();
+    EXPECT_TRUE(p.Paivitys);
+    takaisin();
     EXPECT_TRUE(p.Paivitys);
 }
 

@@ -10,15 +10,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <limits>
+#include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -504,6 +508,43 @@ TEST_F(TallennusTesti, PeruttuDialogiJaPaalleTallennus)
     EXPECT_TRUE(mnuTallenna_Click(p));
     EXPECT_EQ(lueTiedosto(nimi), peli);
     EXPECT_FALSE(QFile::exists(polku(QStringLiteral("vanha"))));
+}
+
+// The save and load dialogs open in the folder of the file last chosen in either, else in the
+// player's documents folder: never in the program's own folder (read-only once installed).
+TEST_F(TallennusTesti, DialogitAukeavatViimeksiKaytettyynKansioon)
+{
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString oletus = QFileInfo(asiakirjat).isDir() ? asiakirjat : QDir::homePath();
+    ASSERT_NE(oletus, p.ohjelmakansio);
+    EXPECT_FALSE(mnuTallenna_Click(p));
+    EXPECT_FALSE(LataaPeliE(p));
+    EXPECT_EQ(t.dialogit.kansiot, (QStringList{oletus, oletus})) << "nothing chosen yet";
+
+    // Saved in a folder of the player's: both dialogs open there next, the store remembers it.
+    auto oma = std::make_unique<QTemporaryDir>();
+    const QString tiedosto = QDir(oma->path()).filePath(QStringLiteral("maanantai"));
+    t.dialogit.syotteet.push_back(tiedosto);
+    EXPECT_TRUE(mnuTallenna_Click(p));
+    EXPECT_FALSE(LataaPeliE(p));
+    EXPECT_FALSE(mnuTallenna_Click(p));
+    EXPECT_EQ(t.dialogit.kansiot.mid(3), (QStringList{oma->path(), oma->path()}));
+    EXPECT_EQ(p.asetukset.hae(QStringLiteral("Tiedot"), QStringLiteral("Tallennuskansio"), {}), oma->path());
+
+    // Loaded from another folder: that is the one now.
+    QTemporaryDir toinen;
+    const QString kopio = QDir(toinen.path()).filePath(QStringLiteral("kopio.tvk"));
+    ASSERT_TRUE(QFile::copy(tiedosto + QStringLiteral(".tvk"), kopio));
+    t.dialogit.syotteet.push_back(kopio);
+    EXPECT_TRUE(LataaPeliE(p));
+    EXPECT_FALSE(mnuTallenna_Click(p));
+    EXPECT_EQ(t.dialogit.kansiot.back(), toinen.path());
+
+    // A remembered folder that has gone since: the documents folder again.
+    p.asetukset.tallenna(QStringLiteral("Tiedot"), QStringLiteral("Tallennuskansio"), oma->path());
+    oma.reset();
+    EXPECT_FALSE(LataaPeliE(p));
+    EXPECT_EQ(t.dialogit.kansiot.back(), oletus);
 }
 
 TEST_F(TallennusTesti, EpaonnistunutKirjoitusSailyttaaVanhanTiedoston)

@@ -3,7 +3,10 @@
 #include "core/Peli.h"
 #include "core/Virhe.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -19,6 +22,7 @@ QString avaimeksi(const QString &osio, const QString &avain)
 const QString MusiikinVoimakkuus = QStringLiteral("MusiikinVoimakkuus");
 const QString AantenVoimakkuus = QStringLiteral("AantenVoimakkuus");
 const QString KokoNaytto = QStringLiteral("KokoNaytto");
+const QString PysaytaTaustalla = QStringLiteral("PysaytaTaustalla");
 
 // A volume 0..100; a hand-edited value out of range is brought into it, one that is no
 // number at all is full volume.
@@ -98,6 +102,13 @@ void lueAsetukset(Peli &p)
     p.aantenVoimakkuus = voimakkuus(a, AantenVoimakkuus);
     asetaVoimakkuudet(p);
     p.kokoNaytto = totuusTekstista(a.hae(Tiedot, KokoNaytto, QStringLiteral("False")), false);
+    p.pysaytaTaustalla = totuusTekstista(a.hae(Tiedot, PysaytaTaustalla, QStringLiteral("True")), true);
+}
+
+void tallennaPysaytaTaustalla(Peli &p)
+{
+    p.asetukset.tallenna(Tiedot, PysaytaTaustalla, totuusTekstina(p.pysaytaTaustalla));
+    p.asetukset.synkronoi();
 }
 
 void tallennaKokoNaytto(Peli &p)
@@ -158,10 +169,32 @@ void tallennaAsetukset(Peli &p)
         a.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
         a.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
     });
-    vaihe(p, 9, [&] { a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto)); });
+    vaihe(p, 9, [&] {
+        a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto));
+        a.tallenna(Tiedot, PysaytaTaustalla, totuusTekstina(p.pysaytaTaustalla));
+    });
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+}
+
+QString tallennusKansio(const Asetukset &a)
+{
+    const QString muistettu = a.hae(Tiedot, QStringLiteral("Tallennuskansio"), QString());
+    if (!muistettu.isEmpty() && QFileInfo(muistettu).isDir())
+        return muistettu;
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!asiakirjat.isEmpty() && QFileInfo(asiakirjat).isDir())
+        return asiakirjat;
+    return QDir::homePath();
+}
+
+void muistaTallennusKansio(Asetukset &a, const QString &tiedosto)
+{
+    if (tiedosto.isEmpty())
+        return;
+    a.tallenna(Tiedot, QStringLiteral("Tallennuskansio"), QFileInfo(tiedosto).absolutePath());
+    a.synkronoi();
 }
 
 QString aanifonttiAsetus(const Asetukset &a)

@@ -31,12 +31,14 @@ inline QString totuusTekstina(bool b)
 bool totuusTekstista(const QString &t, bool oletus);
 
 // The map window's first load: "Euromerkki", "PeliNopeus", "Aanet", "Musiikit",
-// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once), and
-// "KokoNaytto".
+// "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once),
+// "KokoNaytto" and "PysaytaTaustalla".
 void lueAsetukset(Peli &p);
 // "Koko näyttö" is stored as it is chosen (the program may end from the start menu, which
 // writes nothing).
 void tallennaKokoNaytto(Peli &p);
+// "PysaytaTaustalla" ("Muut asetukset"'s tick box): read with the others, stored on "OK".
+void tallennaPysaytaTaustalla(Peli &p);
 // Hands the two volumes to the MIDI player and the sounds.
 void asetaVoimakkuudet(Peli &p);
 // "Muut asetukset"'s "OK": the volumes are stored at once (like the scale), not only when
@@ -51,6 +53,11 @@ bool lueSivuutaRehtori(const Peli &p);
 void tallennaSivuutaRehtori(Peli &p, bool sivuuta);
 // The map window's unload: every "Tiedot" value and each music file's play-list flag.
 void tallennaAsetukset(Peli &p);
+// "Tiedot"/"Tallennuskansio": where the save and load dialogs open, the folder of the file
+// last chosen in either; else the player's documents folder (else the home folder), never the
+// program's own. A folder that has gone since counts as none.
+QString tallennusKansio(const Asetukset &a);
+void muistaTallennusKansio(Asetukset &a, const QString &tiedosto);
 // "Tiedot"/"Aanifontti": the sound font the player chose by hand; empty when none.
 QString aanifonttiAsetus(const Asetukset &a);
 // The key of the high-score list's checksum.

@@ -50,9 +50,10 @@ public:
         = 0;
     // One-line input box; an empty text when cancelled.
     virtual QString syote(const QString &kehote, const QString &otsikko, const QString &oletus = {}) = 0;
-    // File dialogs; an empty path when cancelled.
-    virtual QString avaaTiedosto(const QString &otsikko, const QString &suodatin) = 0;
-    virtual QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) = 0;
+    // File dialogs, opened in `kansio`; an empty path when cancelled.
+    virtual QString avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) = 0;
+    virtual QString tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
+        = 0;
 };
 
 // --- The one random generator, uniform in [0, 1).

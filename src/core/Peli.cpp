@@ -38,7 +38,10 @@ void VapautaTauko(Peli &p, Taukosyy syy)
 
 void VapautaTauot(Peli &p)
 {
+    // The game's window is in the background as long as it was.
+    const int taustalla = p.tauot.maarat_[int(Taukosyy::Taustalla)];
     p.tauot.maarat_.fill(0);
+    p.tauot.maarat_[int(Taukosyy::Taustalla)] = taustalla;
     // A scene still open holds its own pause again.
     if (!p.kohtaukset.kelloKay())
         p.tauot.maarat_[int(Taukosyy::Kohtaus)] = 1;
@@ -63,16 +66,17 @@ QString TaukoDialogit::syote(const QString &kehote, const QString &otsikko, cons
     return sisa_.syote(kehote, otsikko, oletus);
 }
 
-QString TaukoDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
+QString TaukoDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
     PidettyTauko t(p_, Taukosyy::Dialogi);
-    return sisa_.avaaTiedosto(otsikko, suodatin);
+    return sisa_.avaaTiedosto(otsikko, suodatin, kansio);
 }
 
-QString TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
+QString
+TaukoDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
     PidettyTauko t(p_, Taukosyy::Dialogi);
-    return sisa_.tallennaTiedosto(otsikko, suodatin);
+    return sisa_.tallennaTiedosto(otsikko, suodatin, kansio);
 }
 
 namespace {

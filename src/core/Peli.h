@@ -27,8 +27,8 @@ public:
     void viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     bool kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     QString syote(const QString &kehote, const QString &otsikko, const QString &oletus) override;
-    QString avaaTiedosto(const QString &otsikko, const QString &suodatin) override;
-    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
+    QString avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
+    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
 
 private:
     Peli &p_;
@@ -95,7 +95,8 @@ public:
 // Holding and letting go of a pause; `Paivitys` follows: true when nobody holds one.
 void PidaTauko(Peli &p, Taukosyy syy);
 void VapautaTauko(Peli &p, Taukosyy syy);
-// A new game: every hold is dropped and the game runs.
+// A new game: every hold is dropped and the game runs (unless the game's window is in the
+// background, whose hold stays).
 void VapautaTauot(Peli &p);
 
 // Holds a pause for as long as it lives (a dialog box, a file being written).

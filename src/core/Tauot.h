@@ -1,14 +1,15 @@
 #pragma once
 // Pause by reasons. Whoever stops the game holds a pause of its own: the player's pause
 // command, a dialog while its box is open, a scene that stops the clock, the day's programme,
-// an ending, the time before a game is set up. The game runs (`Paivitys`) when nobody holds
-// one, and letting go of one never starts a game that another still holds.
+// an ending, the time before a game is set up, another program's window in front of the game.
+// The game runs (`Paivitys`) when nobody holds one, and letting go of one never starts a game
+// that another still holds.
 #include <array>
 #include <functional>
 
 struct Peli;
 
-enum class Taukosyy { Pelaaja, Dialogi, Kohtaus, PaivanOhjelma, Loppu, EiPelia };
+enum class Taukosyy { Pelaaja, Dialogi, Kohtaus, PaivanOhjelma, Loppu, EiPelia, Taustalla };
 
 class Tauot
 {
@@ -31,5 +32,5 @@ private:
     friend void VapautaTauko(Peli &, Taukosyy);
     friend void VapautaTauot(Peli &);
     // Dialogs can stand on dialogs, so holds are counted.
-    std::array<int, 6> maarat_{};
+    std::array<int, int(Taukosyy::Taustalla) + 1> maarat_{};
 };

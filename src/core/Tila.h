@@ -195,6 +195,8 @@ struct Tila
     int aantenVoimakkuus = 100;
     // "Näytä" > "Koko näyttö": the main window fills the screen, from the next start on too.
     bool kokoNaytto = false;
+    // "Muut asetukset": the game stops while another program's window is active.
+    bool pysaytaTaustalla = true;
     // The program's command line as one string (non-empty shows the frame-rate label).
     QString komentorivi;
     // What the main window's status strip shows.

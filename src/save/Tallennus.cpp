@@ -1,9 +1,10 @@
 #include "save/Tallennus.h"
 
+#include "core/Asetukset.h"
 #include "core/Haut.h"
 #include "core/Levy.h"
-#include "core/Tilarivi.h"
 #include "core/Peli.h"
+#include "core/Tilarivi.h"
 #include "core/Virhe.h"
 #include "map/Kavely.h"
 #include "map/Piirto.h"
@@ -402,16 +403,21 @@ bool LataaPeliE(Peli &p, const std::function<void()> &ennen)
 {
     Proseduuri pr(p, "Public Sub LataaPeliE()");
     PidettyTauko seis(p, Taukosyy::Dialogi);
-    return LataaPeli(p, p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin), ennen);
+    const QString nimi = p.dialogit.avaaTiedosto(Tallennus::LataaOtsikko, Tallennus::LataaSuodatin,
+                                                 tallennusKansio(p.asetukset));
+    muistaTallennusKansio(p.asetukset, nimi);
+    return LataaPeli(p, nimi, ennen);
 }
 
 bool mnuTallenna_Click(Peli &p)
 {
     Proseduuri pr(p, "Private Sub mnuTallenna_Click()");
     PidettyTauko seis(p, Taukosyy::Dialogi);
-    QString nimi = p.dialogit.tallennaTiedosto(Tallennus::TallennaOtsikko, Tallennus::TallennaSuodatin);
+    QString nimi = p.dialogit.tallennaTiedosto(Tallennus::TallennaOtsikko, Tallennus::TallennaSuodatin,
+                                               tallennusKansio(p.asetukset));
     if (nimi.isEmpty())
         return false;
+    muistaTallennusKansio(p.asetukset, nimi);
     // A name typed without an extension gets ".tvk".
     if (QFileInfo(nimi).suffix().isEmpty()) {
         while (nimi.endsWith(QLatin1Char('.')))

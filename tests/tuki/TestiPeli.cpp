@@ -105,13 +105,16 @@ QString SkriptiDialogit::syote(const QString &kehote, const QString &otsikko, co
     return v;
 }
 
-QString SkriptiDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
+QString SkriptiDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
+    kansiot << kansio;
     return syote(suodatin, otsikko, {});
 }
 
-QString SkriptiDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
+QString
+SkriptiDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
+    kansiot << kansio;
     return syote(suodatin, otsikko, {});
 }
 

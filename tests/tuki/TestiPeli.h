@@ -53,13 +53,14 @@ public:
     void viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     bool kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     QString syote(const QString &kehote, const QString &otsikko, const QString &oletus) override;
-    QString avaaTiedosto(const QString &otsikko, const QString &suodatin) override;
-    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
+    QString avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
+    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
 
     std::vector<Nakyma> naytetyt;  // every message and question, in order
     std::function<void()> auki;    // called while a box is "open" (before it is answered)
     std::deque<bool> kylla;        // answers to kysy (default No when empty)
     std::deque<QString> syotteet;  // answers to syote and the file dialogs (default empty)
+    QStringList kansiot;           // the folder each file dialog opened in
 };
 
 class AaniNauhuri : public Aanet

@@ -22,8 +22,8 @@ public:
         viestit << kehote;
         return {};
     }
-    QString avaaTiedosto(const QString &, const QString &) override { return {}; }
-    QString tallennaTiedosto(const QString &, const QString &) override { return {}; }
+    QString avaaTiedosto(const QString &, const QString &, const QString &) override { return {}; }
+    QString tallennaTiedosto(const QString &, const QString &, const QString &) override { return {}; }
     QStringList viestit;
 };
 

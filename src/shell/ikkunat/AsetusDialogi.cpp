@@ -87,6 +87,13 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
         oPN[i]->setObjectName(QStringLiteral("oPN%1").arg(i));
         np->addWidget(oPN[i]);
     }
+    // The game's running, like its speed.
+    np->addSpacing(np->spacing());
+    chTaustatauko = new QCheckBox(QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"), nopeus);
+    chTaustatauko->setObjectName(QStringLiteral("chTaustatauko"));
+    chTaustatauko->setToolTip(
+        QStringLiteral("Kello ja oppilaat odottavat, kun toisen ohjelman ikkuna on edessä."));
+    np->addWidget(chTaustatauko);
     vasen->addWidget(nopeus);
 
     QGroupBox *grafiikka = kehys(QStringLiteral("Grafiikka-asetukset"), this);
@@ -163,6 +170,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     chNVT->setChecked(p_.onkonvt);
     chNVT->setEnabled(p_.varisyvyys >= 32);
     oPN[std::clamp(p_.pelinopeus, 1, 3) - 1]->setChecked(true);
+    chTaustatauko->setChecked(p_.pysaytaTaustalla);
     cSkaala->setCurrentIndex(LueSkaala(p_.asetukset));
 
     setFixedSize(std::max(301, sizeHint().width()), std::max(223, sizeHint().height()));
@@ -177,6 +185,10 @@ void AsetusDialogi::accept()
     for (int i = 0; i < 3; ++i)
         if (oPN[i]->isChecked())
             p_.pelinopeus = i + 1;
+    if (chTaustatauko->isChecked() != p_.pysaytaTaustalla) {
+        p_.pysaytaTaustalla = chTaustatauko->isChecked();
+        tallennaPysaytaTaustalla(p_);
+    }
     if (cSkaala->currentIndex() != LueSkaala(p_.asetukset))
         TallennaSkaala(p_.asetukset, cSkaala->currentIndex());
     tallennaVoimakkuudet(p_);

@@ -1,5 +1,6 @@
 #pragma once
-// fasetukset "Muut asetukset": game speed, graphics effects, the currency sign and the volumes.
+// fasetukset "Muut asetukset": game speed and the pause while another program is in front,
+// graphics effects, the currency sign and the volumes.
 // Changes take effect in memory on "OK"; the store is written when the program closes. Esc
 // leaves everything as it was. The volumes are heard as the sliders move and stored on "OK";
 // the game's scale is stored at once and applies at the next start.
@@ -22,6 +23,7 @@ public:
     QRadioButton *oPN[3] = {};
     QCheckBox *chNSE = nullptr;
     QCheckBox *chNVT = nullptr;
+    QCheckBox *chTaustatauko = nullptr; // "Tiedot"/"PysaytaTaustalla"
     QComboBox *ceuromerkki = nullptr;
     QComboBox *cSkaala = nullptr; // "Tiedot"/"Skaala": 0 the largest that fits, 1..3
     QSlider *hsMusiikki = nullptr; // "Musiikin voimakkuus" 0..100

@@ -289,6 +289,10 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
     // Until the first clock tick: the icons grey, money and friendship "-".
     paivitaTilarivi();
 
+    // The game stands while another program's window is active; its own windows and dialogs
+    // taking the keys do not count (the application as a whole stays active).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &PaaIkkuna::paivitaTaustatauko);
+
     // Load handler: the game menus wait for a game; the gradient setting is read once.
     muutaMenut(false);
     lueVariliuku(p_);
@@ -319,8 +323,23 @@ PaaIkkuna::PaaIkkuna(Peli &p, QWidget *parent)
 
 PaaIkkuna::~PaaIkkuna()
 {
+    if (taustaTauko_)
+        VapautaTauko(p_, Taukosyy::Taustalla);
     if (p_.nakyma == this)
         p_.nakyma = nullptr;
+}
+
+void PaaIkkuna::paivitaTaustatauko(Qt::ApplicationState tila)
+{
+    const bool taustalla = p_.pysaytaTaustalla && tila != Qt::ApplicationActive;
+    if (taustalla == taustaTauko_)
+        return;
+    taustaTauko_ = taustalla;
+    // Held, not toggled: the player's own pause or a dialog's stays as it was.
+    if (taustalla)
+        PidaTauko(p_, Taukosyy::Taustalla);
+    else
+        VapautaTauko(p_, Taukosyy::Taustalla);
 }
 
 // --- Building

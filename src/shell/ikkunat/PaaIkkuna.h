@@ -91,6 +91,9 @@ public:
 
     // Activate handler: the background of the MDI area by `onkonvt` and the colour depth.
     void paivitaTausta();
+    // The application's state changed: holds the game while it is not the active one (with the
+    // setting on), lets go when it is again.
+    void paivitaTaustatauko(Qt::ApplicationState tila);
     // The pause command (F3).
     void pysaytaTaiJatka();
     // Ends the program at once, storing nothing (the start menu, the endings).
@@ -152,6 +155,7 @@ private:
     QSet<QString> kytketyt_;
     QList<QAction *> ikkunalista_;
     bool lopetettu_ = false;
+    bool taustaTauko_ = false; // holds Taukosyy::Taustalla
 
     // The status strip.
     QWidget *pTausta = nullptr;

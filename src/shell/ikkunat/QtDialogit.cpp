@@ -59,10 +59,13 @@ QString QtDialogit::syote(const QString &kehote, const QString &otsikko, const Q
 namespace {
 // Qt's own file dialog (in Finnish whatever the desktop's dialogs speak), its detail columns
 // wide enough for their headings and for the dates.
-QString tiedostoDialogi(QWidget *isanta, QFileDialog::AcceptMode tapa, const QString &otsikko,
-                        const QString &suodatin)
+QString tiedostoDialogi(QWidget *isanta,
+                        QFileDialog::AcceptMode tapa,
+                        const QString &otsikko,
+                        const QString &suodatin,
+                        const QString &kansio)
 {
-    QFileDialog d(isanta, otsikko, QString(), suodatin);
+    QFileDialog d(isanta, otsikko, kansio, suodatin);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(tapa);
     d.setFileMode(tapa == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -88,12 +91,12 @@ void sovitaSarakkeet(QFileDialog &d)
     }
 }
 
-QString QtDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin)
+QString QtDialogit::avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
-    return tiedostoDialogi(isanta_, QFileDialog::AcceptOpen, otsikko, suodatin);
+    return tiedostoDialogi(isanta_, QFileDialog::AcceptOpen, otsikko, suodatin, kansio);
 }
 
-QString QtDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin)
+QString QtDialogit::tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio)
 {
-    return tiedostoDialogi(isanta_, QFileDialog::AcceptSave, otsikko, suodatin);
+    return tiedostoDialogi(isanta_, QFileDialog::AcceptSave, otsikko, suodatin, kansio);
 }

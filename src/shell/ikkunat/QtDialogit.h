@@ -18,8 +18,8 @@ public:
     void viesti(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     bool kysy(const QString &teksti, const QString &otsikko, Kuvake kuvake) override;
     QString syote(const QString &kehote, const QString &otsikko, const QString &oletus) override;
-    QString avaaTiedosto(const QString &otsikko, const QString &suodatin) override;
-    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin) override;
+    QString avaaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
+    QString tallennaTiedosto(const QString &otsikko, const QString &suodatin, const QString &kansio) override;
 
 private:
     QPointer<QWidget> isanta_;
