@@ -374,6 +374,9 @@ TEST_F(TallennusTesti, PelattuPeliKelpaaLadattavaksi)
 
     const QString nimi = polku(QStringLiteral("maanantai.tvk"));
     ASSERT_TRUE(TallennaPeli(p, nimi));
+    // The note of the write under way is gone with the write.
+    EXPECT_FALSE(KeskenjaaneetKansio(p.datakansio).isEmpty());
+    EXPECT_TRUE(QDir(KeskenjaaneetKansio(p.datakansio)).entryList(QDir::Files).isEmpty());
     const QByteArray tallennettu = tallennettava();
     t.aikataulu.etene(10000);
     ASSERT_NE(tallennettava(), tallennettu);

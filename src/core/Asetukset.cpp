@@ -46,19 +46,39 @@ QString Asetukset::hae(const QString &osio, const QString &avain, const QString 
 
 void Asetukset::tallenna(const QString &osio, const QString &avain, const QString &arvo)
 {
+    muutos();
     s_->setValue(avaimeksi(osio, avain), arvo);
 }
 
 void Asetukset::poista(const QString &osio, const QString &avain)
 {
+    muutos();
     s_->remove(avaimeksi(osio, avain));
+}
+
+void Asetukset::asetaMuistio(const QString &kansio)
+{
+    muistio_ = kansio;
+}
+
+void Asetukset::muutos()
+{
+    if (!muistissa_ && !muistio_.isEmpty())
+        muistissa_.emplace(muistio_, s_->fileName());
+}
+
+QString Asetukset::tiedosto() const
+{
+    return s_->fileName();
 }
 
 bool Asetukset::synkronoi()
 {
     s_->sync();
-    if (s_->status() == QSettings::NoError)
+    if (s_->status() == QSettings::NoError) {
+        muistissa_.reset();
         return true;
+    }
     if (s_->status() != QSettings::FormatError)
         return false;
     // A store file damaged by hand reads with a format error, and the store keeps reporting it

@@ -1,8 +1,11 @@
 #pragma once
 // The per-user settings store: application "Tolvakko", sections "Tiedot", "Musiikit" and
 // "MusaPituudet", text values ("True"/"False", decimal numbers).
+#include "core/Levy.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QSettings;
 struct Peli;
@@ -19,8 +22,18 @@ public:
     void poista(const QString &osio, const QString &avain);
     // Writes the store to disk; false when it could not be written (a full disk, no access).
     bool synkronoi();
+    // The store's file.
+    QString tiedosto() const;
+    // The folder of notes of writes under way (KirjoitusMuistissa): from the first change on
+    // until the store has been written, a note says the store's file may be being written.
+    void asetaMuistio(const QString &kansio);
 
 private:
+    void muutos();
+
+    QString muistio_;
+    // Destroyed after the store, which writes itself as it goes.
+    std::optional<KirjoitusMuistissa> muistissa_;
     std::unique_ptr<QSettings> s_;
 };
 

@@ -413,6 +413,9 @@ bool TallennaPeli(Peli &p, const QString &tiedosto)
         return false;
     const bool oliJo = QFileInfo::exists(tiedosto);
     const QByteArray tavut = tallenteenTavut(otaTallenne(p));
+    // Noted while under way: a write killed half-way leaves its temporary file beside the
+    // player's saves, and the next start removes it (SiivoaKeskenjaaneet).
+    const KirjoitusMuistissa muistissa(KeskenjaaneetKansio(p.datakansio), tiedosto);
     QSaveFile f(tiedosto);
     bool onnistui = f.open(QIODevice::WriteOnly);
     if (onnistui)
