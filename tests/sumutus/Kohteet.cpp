@@ -338,6 +338,11 @@ Tulos asetukset(const QByteArray &tavut)
     lueSivuutaRehtori(p);
     if (p.pelinopeus < 1 || p.pelinopeus > 3)
         vika(QStringLiteral("game speed %1").arg(p.pelinopeus));
+    // The currency sign goes on the status strip, the key into the list's checksum.
+    if (p.euromerkki.isEmpty() || p.euromerkki.size() > 3)
+        vika(QStringLiteral("a currency sign of %1 characters").arg(p.euromerkki.size()));
+    if (enkatAvain(a).isEmpty() || enkatAvain(a).size() > 9)
+        vika(QStringLiteral("a checksum key of %1 characters").arg(enkatAvain(a).size()));
     p.enkat.Luo(10, enkatAvain(a), QString());
     p.enkat.Avaa(p.dialogit, kansio.filePath(QStringLiteral("sumutus-asetukset.enk")), QString());
     TaytaTilarivi(p);
