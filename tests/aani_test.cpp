@@ -494,6 +494,11 @@ protected:
         return k;
     }
     QString avaus(int i) { return QStringLiteral("open musa ") + peli->musat[i].tiedosto; }
+    // Measuring goes under an alias of its own.
+    QStringList mittaus(int i)
+    {
+        return {QStringLiteral("open mitta ") + peli->musat[i].tiedosto, "close mitta"};
+    }
     // The list as at start-up, and the measuring that follows it.
     void lataa(Peli &p)
     {
@@ -522,9 +527,9 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     EXPECT_TRUE(peli->musat[1].mittaamatta);
     EXPECT_FALSE(peli->musat[3].mittaamatta);
     EXPECT_EQ(MittaaMusat(*peli, 1), 1);
-    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa"}));
+    EXPECT_EQ(komennot(), mittaus(1));
     EXPECT_EQ(MittaaMusat(*peli), 0);
-    EXPECT_EQ(komennot(), (QStringList{avaus(2), "close musa"}));
+    EXPECT_EQ(komennot(), mittaus(2));
 
     EXPECT_EQ(peli->musat[1].nimi, QStringLiteral("A.MID"));
     EXPECT_EQ(peli->musat[2].nimi, QStringLiteral("b.mid"));
@@ -540,7 +545,7 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     // The next run opens nothing; a deleted length is measured again.
     peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("A.MID"));
     lataa(*peli);
-    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa"}));
+    EXPECT_EQ(komennot(), mittaus(1));
     lataa(*peli);
     EXPECT_TRUE(komennot().isEmpty());
     EXPECT_EQ(peli->musat[1].pituus, 61000);
@@ -551,11 +556,10 @@ TEST_F(Musalista, MittausAlkaaAjastimellaKappaleKerrallaan)
     LataaMusat(*peli);
     ASSERT_TRUE(komennot().isEmpty());
     {
-        MusienMittaus mittaus(*peli);
+        MusienMittaus mittari(*peli);
         EXPECT_TRUE(komennot().isEmpty()) << "nothing is measured before the timer fires";
         peli.aikataulu.etene(0);
-        EXPECT_EQ(komennot(),
-                  (QStringList{avaus(1), "close musa", avaus(2), "close musa", avaus(3), "close musa"}));
+        EXPECT_EQ(komennot(), mittaus(1) + mittaus(2) + mittaus(3));
         EXPECT_EQ(peli->musat[3].pituus, 2000);
         EXPECT_EQ(peli.aikataulu.aktiivisia(), 0) << "the timer stops when every piece is done";
     }
@@ -563,10 +567,23 @@ TEST_F(Musalista, MittausAlkaaAjastimellaKappaleKerrallaan)
     peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("c.mid"));
     LataaMusat(*peli);
     {
-        MusienMittaus mittaus(*peli);
+        MusienMittaus mittari(*peli);
     }
     peli.aikataulu.etene(10);
     EXPECT_TRUE(komennot().isEmpty());
+}
+
+TEST_F(Musalista, MittausEiKoskeSoivaanKappaleeseen)
+{
+    // A game started before the measuring was done: the piece that plays goes on.
+    peli->asetukset.tallenna(QStringLiteral("MusaPituudet"), polku("c.mid"), QStringLiteral("2000"));
+    LataaMusat(*peli);
+    TarkistaMusiikki(*peli);
+    ASSERT_EQ(peli->nykyinenmusa, 3);
+    komennot();
+    MittaaMusat(*peli);
+    EXPECT_EQ(komennot(), mittaus(1) + mittaus(2));
+    EXPECT_EQ(peli.midi.auki[MusaAlias], polku("c.mid"));
 }
 
 // What the log said about the music while it lived.
@@ -626,7 +643,7 @@ TEST_F(Musalista, VierasTaiSuuriTiedostoOhitetaanLukematta)
         for (const auto &c : tapaukset) {
             SCOPED_TRACE(c.nimi);
             const QString p = polku(c.nimi);
-            EXPECT_FALSE(k.contains(QStringLiteral("open musa ") + p));
+            EXPECT_FALSE(k.contains(QStringLiteral("open mitta ") + p));
             EXPECT_EQ(MusaLoki::rivit().filter(p).size(), 1);
             EXPECT_TRUE(MusaLoki::rivit().filter(p).value(0).contains(QLatin1String(c.syy)))
                 << qPrintable(MusaLoki::rivit().join('\n'));
@@ -647,7 +664,7 @@ TEST_F(Musalista, VierasTaiSuuriTiedostoOhitetaanLukematta)
     f.close();
     peli.midi.pituudet[polku("teksti.mid")] = 3000;
     lataa(*peli);
-    EXPECT_EQ(komennot(), (QStringList{"open musa " + polku("teksti.mid"), "close musa"}));
+    EXPECT_EQ(komennot(), (QStringList{"open mitta " + polku("teksti.mid"), "close mitta"}));
     EXPECT_EQ(peli->musat[7].pituus, 3000);
     EXPECT_EQ(peli->asetukset.hae(QStringLiteral("MusaHylatyt"), polku("teksti.mid"), QStringLiteral("ei")),
               QStringLiteral("ei"));
@@ -909,7 +926,7 @@ TEST(Musalista2, OikeaSoitinMittaaTiedostot)
     EXPECT_EQ(p.musat[3].pituus, 1500);
     EXPECT_EQ(t.asetukset->hae(QStringLiteral("MusaPituudet"), p.musat[3].tiedosto, {}),
               QStringLiteral("1500"));
-    EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 0) << "measuring closes the alias";
+    EXPECT_EQ(soitin.pituus(QStringLiteral("mitta")), 0) << "measuring closes its alias";
     // A piece that has grown past a piece's size since it was measured is not read to play.
     {
         QFile f(p.musat[1].tiedosto);

@@ -4,8 +4,11 @@
 #include "core/Asetukset.h"
 #include "tuki/TestiPeli.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +138,153 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_FALSE(p2.aanetPaalla);
     EXPECT_TRUE(p2.kokoNaytto);
     EXPECT_FALSE(p2.pysaytaTaustalla);
+}
+
+// A store file of the test's own bytes.
+QString kirjoitaVarasto(const QTemporaryDir &kansio, const QByteArray &tavut)
+{
+    const QString polku = QDir(kansio.path()).filePath(QStringLiteral("a.ini"));
+    QFile f(polku);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(tavut);
+    return polku;
+}
+
+TEST(Asetukset, ArvotTarkistetaanJaVaaratKorvataanOletuksilla)
+{
+    // Hand-edited values: each read as its default when out of its range or length, or when
+    // it is no line of text at all (a list, the file's own variant syntax).
+    const QByteArray pitka(3000, 'X');
+    const struct
+    {
+        const char *kuvaus;
+        QByteArray rivi; // under [Tiedot]
+        QString euromerkki;
+        int nopeus;
+        bool aanet;
+        QString enkAvain;
+        QString aanifontti;
+    } tapaukset[] = {
+        {"a sign of the player's",
+         "Euromerkki=EUR",
+         QStringLiteral("EUR"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"the dialog's e",
+         "Euromerkki=e\nPeliNopeus=2",
+         QStringLiteral("e"),
+         2,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a sign of 3000 characters",
+         "Euromerkki=" + pitka,
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"four characters", "Euromerkki=EURO", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"blank", "Euromerkki=\"  \"", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a tab", "Euromerkki=\"\\t\"", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a list",
+         "Euromerkki=a, b\nAanet=False, True",
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a variant",
+         "Euromerkki=@ByteArray(e)\nPeliNopeus=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)",
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"speed 9",
+         "PeliNopeus=9\nAanet=False",
+         QStringLiteral("€"),
+         1,
+         false,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a key of its own", "EnkAvain=avain", QStringLiteral("€"), 1, true, QStringLiteral("avain"), {}},
+        {"a key too long", "EnkAvain=" + pitka, QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"an empty key", "EnkAvain=", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a sound font path too long",
+         "Aanifontti=/" + QByteArray(5000, 'a'),
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a sound font", "Aanifontti=/usr/share/sounds/sf2/oma.sf2", QStringLiteral("€"), 1, true,
+         QStringLiteral("Tvk9lk7"), QStringLiteral("/usr/share/sounds/sf2/oma.sf2")},
+    };
+    for (const auto &c : tapaukset) {
+        SCOPED_TRACE(c.kuvaus);
+        QTemporaryDir kansio;
+        Asetukset a(kirjoitaVarasto(kansio, "[Tiedot]\n" + c.rivi + "\n"));
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        EXPECT_EQ(p.euromerkki, c.euromerkki);
+        EXPECT_EQ(p.pelinopeus, c.nopeus);
+        EXPECT_EQ(p.aanetPaalla, c.aanet);
+        EXPECT_EQ(enkatAvain(a), c.enkAvain);
+        EXPECT_EQ(aanifonttiAsetus(a), c.aanifontti);
+    }
+}
+
+TEST(Asetukset, VainMuuttunutKirjoitetaan)
+{
+    // A store grown large with keys and lines the game does not know: an exit that changed
+    // nothing leaves the file as it was (it is not rewritten at every exit); a change keeps
+    // the unknown keys.
+    QTemporaryDir kansio;
+    QByteArray tavut = "[Tiedot]\nEuromerkki=e\nPeliNopeus=2\nAanet=True\nMusiikit=True\nOnkoNSE=True\n"
+                       "OnkoNVT=True\nMusiikinVoimakkuus=100\nAantenVoimakkuus=100\nOmaAvain=pidetään\n"
+                       "[Muu]\n";
+    for (int i = 0; i < 2000; ++i)
+        tavut += "roska" + QByteArray::number(i) + "=" + QByteArray(100, 'r') + "\n";
+    const QString polku = kirjoitaVarasto(kansio, tavut);
+    {
+        QFile vanha(polku);
+        ASSERT_TRUE(vanha.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vanha.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                      QFileDevice::FileModificationTime));
+    }
+    const QDateTime ennen = QFileInfo(polku).lastModified();
+    {
+        Asetukset a(polku);
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        lueSiirtymaefektit(p);
+        lueVariliuku(p);
+        tallennaAsetukset(p);
+        EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    }
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), tavut) << "not rewritten";
+    f.close();
+    EXPECT_EQ(QFileInfo(polku).lastModified(), ennen);
+
+    {
+        Asetukset a(polku);
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        p.pelinopeus = 3;
+        tallennaAsetukset(p);
+    }
+    Asetukset a(polku);
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), {}), QStringLiteral("3"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OmaAvain"), {}), QStringLiteral("pidetään"));
+    EXPECT_EQ(a.hae(QStringLiteral("Muu"), QStringLiteral("roska1999"), {}), QString(100, QLatin1Char('r')));
 }
 
 class Enkat : public ::testing::Test

@@ -245,6 +245,8 @@ void PeliEnkat::Tallenna(const QString &tiedosto)
             b.append(char((v >> (8 * i)) & 0xff));
     }
     kirjoita16(b, std::uint16_t(Tarkiste()));
+    // Noted while under way, in the folder of notes beside the list (the data folder's).
+    const KirjoitusMuistissa muistissa(KeskenjaaneetKansio(levylla.absolutePath()), tiedosto);
     QSaveFile f(tiedosto);
     // flush() first: a write that fails while committing must not replace the old list.
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.flush() || !f.commit())

@@ -18,6 +18,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcMusiikki)
 
 namespace {
 const QString MusaAlias = QStringLiteral("musa");
+// The pieces are measured under an alias of their own: the measuring after start-up must not
+// take the piece that already plays.
+const QString MittausAlias = QStringLiteral("mitta");
 const QString Musiikit = QStringLiteral("Musiikit");
 const QString MusaPituudet = QStringLiteral("MusaPituudet");
 // The files found no piece: "size;modified" of each when it was looked at.
@@ -125,9 +128,9 @@ void mittaa(Peli &p, Musa &m)
         hylkaa(p, m, miksi);
         return;
     }
-    p.midi.avaa(MusaAlias, m.tiedosto);
-    m.pituus = pituudeksi(double(p.midi.pituus(MusaAlias)));
-    p.midi.sulje(MusaAlias);
+    p.midi.avaa(MittausAlias, m.tiedosto);
+    m.pituus = pituudeksi(double(p.midi.pituus(MittausAlias)));
+    p.midi.sulje(MittausAlias);
     if (m.pituus == 0) {
         hylkaa(p, m, QStringLiteral("sen pituutta ei saatu selville"));
         return;
