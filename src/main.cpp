@@ -1,26 +1,27 @@
 // Tolvakko: the last school week of spring.
 #include "activities/ikkunat/Arkikohtaukset.h"
 #include "activities/ikkunat/Tuntipeli.h"
-#include "kulku/Kulku.h"
+#include "core/Asetukset.h"
+#include "core/Levy.h"
 #include "core/Peli.h"
 #include "core/QtAikataulu.h"
 #include "ending/ikkunat/Loppukohtaukset.h"
 #include "info/ikkunat/Tietoikkunat.h"
+#include "kulku/Kulku.h"
 #include "lessons/Oppitunti.h"
 #include "lessons/ikkunat/OppituntiIkkuna.h"
 #include "map/Kavely.h"
 #include "map/ikkunat/KarttaIkkuna.h"
 #include "map/ikkunat/Pohjapiirros.h"
 #include "save/Tallennus.h"
-#include "core/Asetukset.h"
 #include "shell/Aanilaite.h"
 #include "shell/MidiSoitinFs.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/AaniToisto.h"
-#include "shell/ikkunat/IkkunaApu.h"
-#include "shell/ikkunat/Alusta.h"
-#include "shell/ikkunat/Musat.h"
 #include "shell/ikkunat/Alkuvalikko.h"
+#include "shell/ikkunat/Alusta.h"
+#include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/Musat.h"
 #include "shell/ikkunat/PaaIkkuna.h"
 #include "shell/ikkunat/QtDialogit.h"
 #include "social/ikkunat/OppilasKehys.h"
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
     peli.datakansio = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     peli.aanifontti = midi.aanifontti();
     QDir().mkpath(peli.datakansio);
+    asetukset.asetaMuistio(KeskenjaaneetKansio(peli.datakansio));
     QStringList args = app.arguments();
     args.removeFirst();
     peli.komentorivi = args.join(QLatin1Char(' '));
@@ -168,9 +170,16 @@ int main(int argc, char **argv)
     // Without a window manager "maximised" means nothing; the window fills the screen anyway.
     if (QScreen *ruutu = QGuiApplication::primaryScreen())
         paa.resize(ruutu->availableGeometry().size());
+    // The music folder's pieces are measured once the window is up, one at a time.
+    std::unique_ptr<MusienMittaus> musienMittaus;
     auto ensiMaalauksenJalkeen = [&] {
         lueAvaimet();
         paa.kartta();
+        if (!musienMittaus) {
+            musienMittaus = std::make_unique<MusienMittaus>(peli);
+            // What earlier runs killed in the middle of a write left behind.
+            SiivoaKeskenjaaneet(KeskenjaaneetKansio(peli.datakansio));
+        }
     };
     paa.alue()->ensiMaalauksenJalkeen(ensiMaalauksenJalkeen);
     paa.naytaAlussa();

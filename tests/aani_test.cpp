@@ -494,6 +494,17 @@ protected:
         return k;
     }
     QString avaus(int i) { return QStringLiteral("open musa ") + peli->musat[i].tiedosto; }
+    // Measuring goes under an alias of its own.
+    QStringList mittaus(int i)
+    {
+        return {QStringLiteral("open mitta ") + peli->musat[i].tiedosto, "close mitta"};
+    }
+    // The list as at start-up, and the measuring that follows it.
+    void lataa(Peli &p)
+    {
+        LataaMusat(p);
+        MittaaMusat(p);
+    }
     void valitse(std::initializer_list<bool> v)
     {
         int i = 1;
@@ -510,8 +521,16 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     peli->asetukset.tallenna(QStringLiteral("Musiikit"), polku("b.mid"), QStringLiteral("False"));
     peli->asetukset.tallenna(QStringLiteral("MusaPituudet"), polku("c.mid"), QStringLiteral("1234"));
     LataaMusat(*peli);
-
+    // Listing reads nothing of the pieces: the start does not wait on them.
+    EXPECT_TRUE(komennot().isEmpty());
     ASSERT_EQ(peli->musia, 3);
+    EXPECT_TRUE(peli->musat[1].mittaamatta);
+    EXPECT_FALSE(peli->musat[3].mittaamatta);
+    EXPECT_EQ(MittaaMusat(*peli, 1), 1);
+    EXPECT_EQ(komennot(), mittaus(1));
+    EXPECT_EQ(MittaaMusat(*peli), 0);
+    EXPECT_EQ(komennot(), mittaus(2));
+
     EXPECT_EQ(peli->musat[1].nimi, QStringLiteral("A.MID"));
     EXPECT_EQ(peli->musat[2].nimi, QStringLiteral("b.mid"));
     EXPECT_EQ(peli->musat[3].tiedosto, polku("c.mid"));
@@ -520,17 +539,135 @@ TEST_F(Musalista, LataaJaMittaaVainMittaamattomat)
     EXPECT_EQ(peli->musat[3].pituus, 1234) << "a stored length is not measured again";
     EXPECT_TRUE(peli->musat[1].soitetaan);
     EXPECT_FALSE(peli->musat[2].soitetaan);
-    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa", avaus(2), "close musa"}));
     EXPECT_EQ(peli->asetukset.hae(QStringLiteral("MusaPituudet"), polku("b.mid"), {}),
               QStringLiteral("185000"));
 
     // The next run opens nothing; a deleted length is measured again.
     peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("A.MID"));
-    LataaMusat(*peli);
-    EXPECT_EQ(komennot(), (QStringList{avaus(1), "close musa"}));
-    LataaMusat(*peli);
+    lataa(*peli);
+    EXPECT_EQ(komennot(), mittaus(1));
+    lataa(*peli);
     EXPECT_TRUE(komennot().isEmpty());
     EXPECT_EQ(peli->musat[1].pituus, 61000);
+}
+
+TEST_F(Musalista, MittausAlkaaAjastimellaKappaleKerrallaan)
+{
+    LataaMusat(*peli);
+    ASSERT_TRUE(komennot().isEmpty());
+    {
+        MusienMittaus mittari(*peli);
+        EXPECT_TRUE(komennot().isEmpty()) << "nothing is measured before the timer fires";
+        peli.aikataulu.etene(0);
+        EXPECT_EQ(komennot(), mittaus(1) + mittaus(2) + mittaus(3));
+        EXPECT_EQ(peli->musat[3].pituus, 2000);
+        EXPECT_EQ(peli.aikataulu.aktiivisia(), 0) << "the timer stops when every piece is done";
+    }
+    // Gone before it has done anything: nothing more is measured.
+    peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("c.mid"));
+    LataaMusat(*peli);
+    {
+        MusienMittaus mittari(*peli);
+    }
+    peli.aikataulu.etene(10);
+    EXPECT_TRUE(komennot().isEmpty());
+}
+
+TEST_F(Musalista, MittausEiKoskeSoivaanKappaleeseen)
+{
+    // A game started before the measuring was done: the piece that plays goes on.
+    peli->asetukset.tallenna(QStringLiteral("MusaPituudet"), polku("c.mid"), QStringLiteral("2000"));
+    LataaMusat(*peli);
+    TarkistaMusiikki(*peli);
+    ASSERT_EQ(peli->nykyinenmusa, 3);
+    komennot();
+    MittaaMusat(*peli);
+    EXPECT_EQ(komennot(), mittaus(1) + mittaus(2));
+    EXPECT_EQ(peli.midi.auki[MusaAlias], polku("c.mid"));
+}
+
+// What the log said about the music while it lived.
+class MusaLoki
+{
+public:
+    MusaLoki()
+    {
+        rivit().clear();
+        edellinen_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &t) {
+            if (QByteArray(c.category) == "tolvakko.musiikki")
+                rivit() << t;
+        });
+    }
+    ~MusaLoki() { qInstallMessageHandler(edellinen_); }
+    static QStringList &rivit()
+    {
+        static QStringList r;
+        return r;
+    }
+
+private:
+    QtMessageHandler edellinen_;
+};
+
+TEST_F(Musalista, VierasTaiSuuriTiedostoOhitetaanLukematta)
+{
+    // A file of a gigabyte (sparse: no disk is spent) with a MIDI file's head, a text file, a
+    // cut head, and a head whose division is 0: none is opened by the player, each is told
+    // in the log once and not looked at again until its size or date changes.
+    const struct
+    {
+        const char *nimi;
+        QByteArray tavut;
+        qint64 koko; // grown to this, when larger
+        const char *syy;
+    } tapaukset[] = {
+        {"suuri.mid", neljaNeljannesta(), qint64(1) << 30, "liian suuri"},
+        {"teksti.mid", QByteArray("Tämä ei ole musiikkia.\n"), 0, "ei ole MIDI-tiedosto"},
+        {"lyhyt.mid", QByteArray("MThd\0\0\0\6", 8), 0, "ei ole MIDI-tiedosto"},
+        {"jako0.mid", "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(0, 2), 0, "ei ole MIDI-tiedosto"},
+    };
+    for (const auto &c : tapaukset) {
+        QFile f(musiikit.filePath(QString::fromLatin1(c.nimi)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.tavut);
+        if (c.koko > 0) {
+            ASSERT_TRUE(f.resize(c.koko));
+        }
+    }
+    {
+        MusaLoki loki;
+        lataa(*peli);
+        ASSERT_EQ(peli->musia, 7);
+        const QStringList k = komennot();
+        EXPECT_EQ(k.size(), 6) << "the three pieces only";
+        for (const auto &c : tapaukset) {
+            SCOPED_TRACE(c.nimi);
+            const QString p = polku(c.nimi);
+            EXPECT_FALSE(k.contains(QStringLiteral("open mitta ") + p));
+            EXPECT_EQ(MusaLoki::rivit().filter(p).size(), 1);
+            EXPECT_TRUE(MusaLoki::rivit().filter(p).value(0).contains(QLatin1String(c.syy)))
+                << qPrintable(MusaLoki::rivit().join('\n'));
+        }
+        EXPECT_EQ(MusaLoki::rivit().size(), 4);
+    }
+    {
+        MusaLoki loki;
+        lataa(*peli);
+        EXPECT_TRUE(komennot().isEmpty()) << "nothing is looked at again";
+        EXPECT_TRUE(MusaLoki::rivit().isEmpty());
+    }
+
+    // The text file replaced by a piece: measured and played.
+    QFile f(polku("teksti.mid"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(neljaNeljannesta());
+    f.close();
+    peli.midi.pituudet[polku("teksti.mid")] = 3000;
+    lataa(*peli);
+    EXPECT_EQ(komennot(), (QStringList{"open mitta " + polku("teksti.mid"), "close mitta"}));
+    EXPECT_EQ(peli->musat[7].pituus, 3000);
+    EXPECT_EQ(peli->asetukset.hae(QStringLiteral("MusaHylatyt"), polku("teksti.mid"), QStringLiteral("ei")),
+              QStringLiteral("ei"));
 }
 
 TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
@@ -539,7 +676,7 @@ TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
     // made when it is missing so that the player finds it.
     const QDir oma(QDir(peli->datakansio).filePath(QStringLiteral("Musiikit")));
     EXPECT_EQ(MusiikkiKansiot(*peli), (QStringList{musiikit.absolutePath(), oma.absolutePath()}));
-    LataaMusat(*peli);
+    lataa(*peli);
     EXPECT_EQ(peli->musia, 3);
     EXPECT_TRUE(oma.exists());
 
@@ -549,7 +686,7 @@ TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
         f.write(neljaNeljannesta());
         peli.midi.pituudet[oma.absoluteFilePath(QString::fromLatin1(n))] = 1000;
     }
-    LataaMusat(*peli);
+    lataa(*peli);
     ASSERT_EQ(peli->musia, 5);
     EXPECT_EQ(peli->musat[3].tiedosto, polku("c.mid"));
     EXPECT_EQ(peli->musat[4].tiedosto, oma.absoluteFilePath(QStringLiteral("b.mid")))
@@ -560,7 +697,7 @@ TEST_F(Musalista, PelaajanOmaKansioLuetaanOhjelmanKansionJalkeen)
     // Both folders the same (the program run from the data folder): each piece once.
     peli->ohjelmakansio = peli->datakansio + QStringLiteral("/.");
     EXPECT_EQ(MusiikkiKansiot(*peli), QStringList{oma.absolutePath()});
-    LataaMusat(*peli);
+    lataa(*peli);
     EXPECT_EQ(peli->musia, 2);
 }
 
@@ -568,7 +705,7 @@ TEST_F(Musalista, IlmanKansiotaMitaanEiSoi)
 {
     peli->ohjelmakansio = peli.kansio.filePath(QStringLiteral("ei_ole"));
     peli->datakansio.clear();
-    LataaMusat(*peli);
+    lataa(*peli);
     EXPECT_EQ(peli->musia, 0);
     TarkistaMusiikki(*peli);
     SoitaSeuraava(*peli);
@@ -578,7 +715,7 @@ TEST_F(Musalista, IlmanKansiotaMitaanEiSoi)
 
 TEST_F(Musalista, ValitsemattomatEivatSoi)
 {
-    LataaMusat(*peli);
+    lataa(*peli);
     komennot();
     valitse({false, false, false});
     TarkistaMusiikki(*peli);
@@ -590,7 +727,7 @@ TEST_F(Musalista, ValitsemattomatEivatSoi)
 
 TEST_F(Musalista, AinoaKappaleAlkaaAlustaLoputtuaan)
 {
-    LataaMusat(*peli);
+    lataa(*peli);
     komennot();
     valitse({false, true, false});
     TarkistaMusiikki(*peli);
@@ -612,7 +749,7 @@ TEST_F(Musalista, SoimatontaKappalettaEiAvataJokaTikilla)
     // such pieces on the list nothing is opened, tick after tick.
     peli.midi.pituudet.erase(polku("b.mid"));
     peli->asetukset.poista(QStringLiteral("MusaPituudet"), polku("b.mid"));
-    LataaMusat(*peli);
+    lataa(*peli);
     ASSERT_EQ(peli->musat[2].pituus, 0);
     komennot();
     valitse({false, true, false});
@@ -630,7 +767,7 @@ TEST_F(Musalista, SoimatontaKappalettaEiAvataJokaTikilla)
 
 TEST_F(Musalista, SeuraavaJaEdellinenKiertavatSoittolistaa)
 {
-    LataaMusat(*peli);
+    lataa(*peli);
     komennot();
     valitse({true, false, true});
     VaihdaMusiikki(*peli); // off: the commands still play
@@ -656,7 +793,7 @@ TEST_F(Musalista, SeuraavaJaEdellinenKiertavatSoittolistaa)
 
 TEST_F(Musalista, MusiikkiPoisJaTakaisinJatkaaSamaaKappaletta)
 {
-    LataaMusat(*peli);
+    lataa(*peli);
     TarkistaMusiikki(*peli);
     ASSERT_EQ(peli->nykyinenmusa, 1);
     komennot();
@@ -672,7 +809,7 @@ TEST_F(Musalista, MusiikkiPoisJaTakaisinJatkaaSamaaKappaletta)
     // Off before anything was opened: the first tick starts nothing.
     TestiPeli toinen;
     toinen->ohjelmakansio = peli->ohjelmakansio;
-    LataaMusat(*toinen);
+    lataa(*toinen);
     toinen.midi.komennot.clear();
     VaihdaMusiikki(*toinen);
     TarkistaMusiikki(*toinen);
@@ -681,7 +818,7 @@ TEST_F(Musalista, MusiikkiPoisJaTakaisinJatkaaSamaaKappaletta)
 
 TEST_F(Musalista, ValitsijanOkPudottaaSoivanKappaleen)
 {
-    LataaMusat(*peli);
+    lataa(*peli);
     TarkistaMusiikki(*peli);
     komennot();
 
@@ -702,7 +839,7 @@ TEST_F(Musalista, ValitsijaIkkuna)
     char nimi[] = "aani_test";
     char *argv[] = {nimi, nullptr};
     QApplication sovellus(argc, argv);
-    LataaMusat(*peli);
+    lataa(*peli);
     TarkistaMusiikki(*peli);
     peli->musat[2].soitetaan = false;
     VapautaTauot(*peli);
@@ -782,13 +919,27 @@ TEST(Musalista2, OikeaSoitinMittaaTiedostot)
         f.write(d);
     }
     LataaMusat(p);
+    MittaaMusat(p);
     ASSERT_EQ(p.musia, 3);
     EXPECT_EQ(p.musat[1].pituus, 2000);
     EXPECT_EQ(p.musat[2].pituus, 0);
     EXPECT_EQ(p.musat[3].pituus, 1500);
     EXPECT_EQ(t.asetukset->hae(QStringLiteral("MusaPituudet"), p.musat[3].tiedosto, {}),
               QStringLiteral("1500"));
-    EXPECT_EQ(soitin.pituus(QStringLiteral("musa")), 0) << "measuring closes the alias";
+    EXPECT_EQ(soitin.pituus(QStringLiteral("mitta")), 0) << "measuring closes its alias";
+    // A piece that has grown past a piece's size since it was measured is not read to play.
+    {
+        QFile f(p.musat[1].tiedosto);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(MusaEnintaanTavuja + 1));
+    }
+    soitin.avaa(QStringLiteral("nuotit"), p.musat[1].tiedosto);
+    EXPECT_EQ(soitin.pituus(QStringLiteral("nuotit")), 0);
+    {
+        QFile f(p.musat[1].tiedosto);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(neljaNeljannesta().size()));
+    }
 
     // The first tick plays the first piece; when it is over the next playable one starts (the
     // broken piece is stepped over, not opened from disk again and again).

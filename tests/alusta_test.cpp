@@ -276,9 +276,14 @@ TEST(Skaala, SuurinNaytolleMahtuva)
         QSize ruutu;
         int skaala;
     };
-    for (const Tapaus &c : {Tapaus{{1920, 1080}, 2}, Tapaus{{1280, 1024}, 2}, Tapaus{{1280, 959}, 1},
-                            Tapaus{{1024, 768}, 1}, Tapaus{{2560, 1440}, 3}, Tapaus{{3840, 2160}, 3},
-                            Tapaus{{640, 480}, 1}, Tapaus{{320, 200}, 1}})
+    // The game's room at 2x is 1360 x 1280, at 3x 2040 x 1920, and the window manager's title
+    // bar comes on top of the height: the common screens of 1920 x 1080 and 1280 x 1024 have
+    // room for 1x only (the timetable's last rows or the story's button went off them at 2x).
+    for (const Tapaus &c :
+         {Tapaus{{1920, 1080}, 1}, Tapaus{{1280, 1024}, 1}, Tapaus{{1920, 1200}, 1}, Tapaus{{1024, 768}, 1},
+          Tapaus{{2560, 1440}, 2}, Tapaus{{2560, 1600}, 2}, Tapaus{{3840, 2160}, 3}, Tapaus{{1360, 1320}, 2},
+          Tapaus{{1359, 1320}, 1}, Tapaus{{1360, 1319}, 1}, Tapaus{{2040, 1960}, 3}, Tapaus{{2040, 1959}, 2},
+          Tapaus{{2039, 1960}, 2}, Tapaus{{640, 480}, 1}, Tapaus{{320, 200}, 1}})
         EXPECT_EQ(SopivaSkaala(c.ruutu), c.skaala) << c.ruutu.width() << "x" << c.ruutu.height();
 }
 

@@ -475,6 +475,17 @@ TEST_F(RuokailuTesti, VesiJuomaJaLisaRahaTapauksittain)
     EXPECT_TRUE(Ruokailu::viesti(4).startsWith(QStringLiteral("Nyt et kyllä")));
 }
 
+TEST_F(RuokailuTesti, MyohainenRuokailuEiKaannaKelloaTaaksepain)
+{
+    // Sat down at 12:40 and still eating at 12:47: the end keeps the clock where it is.
+    p.aika = klo(12, 40);
+    poydassa(0);
+    p.aika = klo(12, 47, 10);
+    valitse(QStringLiteral("makrstie"));
+    ASSERT_FALSE(ruokailu.pelissa());
+    EXPECT_EQ(kelloTekstina(p.aika), QStringLiteral("12:47:10"));
+}
+
 TEST_F(RuokailuTesti, JokainenAvausOnUusiPeliSatunnaislukujenJatkuessa)
 {
     for (int kerta = 0; kerta < 3; ++kerta) {

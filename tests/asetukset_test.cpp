@@ -4,10 +4,14 @@
 #include "core/Asetukset.h"
 #include "tuki/TestiPeli.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +140,153 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
     EXPECT_FALSE(p2.pysaytaTaustalla);
 }
 
+// A store file of the test's own bytes.
+QString kirjoitaVarasto(const QTemporaryDir &kansio, const QByteArray &tavut)
+{
+    const QString polku = QDir(kansio.path()).filePath(QStringLiteral("a.ini"));
+    QFile f(polku);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(tavut);
+    return polku;
+}
+
+TEST(Asetukset, ArvotTarkistetaanJaVaaratKorvataanOletuksilla)
+{
+    // Hand-edited values: each read as its default when out of its range or length, or when
+    // it is no line of text at all (a list, the file's own variant syntax).
+    const QByteArray pitka(3000, 'X');
+    const struct
+    {
+        const char *kuvaus;
+        QByteArray rivi; // under [Tiedot]
+        QString euromerkki;
+        int nopeus;
+        bool aanet;
+        QString enkAvain;
+        QString aanifontti;
+    } tapaukset[] = {
+        {"a sign of the player's",
+         "Euromerkki=EUR",
+         QStringLiteral("EUR"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"the dialog's e",
+         "Euromerkki=e\nPeliNopeus=2",
+         QStringLiteral("e"),
+         2,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a sign of 3000 characters",
+         "Euromerkki=" + pitka,
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"four characters", "Euromerkki=EURO", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"blank", "Euromerkki=\"  \"", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a tab", "Euromerkki=\"\\t\"", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a list",
+         "Euromerkki=a, b\nAanet=False, True",
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a variant",
+         "Euromerkki=@ByteArray(e)\nPeliNopeus=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)",
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"speed 9",
+         "PeliNopeus=9\nAanet=False",
+         QStringLiteral("€"),
+         1,
+         false,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a key of its own", "EnkAvain=avain", QStringLiteral("€"), 1, true, QStringLiteral("avain"), {}},
+        {"a key too long", "EnkAvain=" + pitka, QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"an empty key", "EnkAvain=", QStringLiteral("€"), 1, true, QStringLiteral("Tvk9lk7"), {}},
+        {"a sound font path too long",
+         "Aanifontti=/" + QByteArray(5000, 'a'),
+         QStringLiteral("€"),
+         1,
+         true,
+         QStringLiteral("Tvk9lk7"),
+         {}},
+        {"a sound font", "Aanifontti=/usr/share/sounds/sf2/oma.sf2", QStringLiteral("€"), 1, true,
+         QStringLiteral("Tvk9lk7"), QStringLiteral("/usr/share/sounds/sf2/oma.sf2")},
+    };
+    for (const auto &c : tapaukset) {
+        SCOPED_TRACE(c.kuvaus);
+        QTemporaryDir kansio;
+        Asetukset a(kirjoitaVarasto(kansio, "[Tiedot]\n" + c.rivi + "\n"));
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        EXPECT_EQ(p.euromerkki, c.euromerkki);
+        EXPECT_EQ(p.pelinopeus, c.nopeus);
+        EXPECT_EQ(p.aanetPaalla, c.aanet);
+        EXPECT_EQ(enkatAvain(a), c.enkAvain);
+        EXPECT_EQ(aanifonttiAsetus(a), c.aanifontti);
+    }
+}
+
+TEST(Asetukset, VainMuuttunutKirjoitetaan)
+{
+    // A store grown large with keys and lines the game does not know: an exit that changed
+    // nothing leaves the file as it was (it is not rewritten at every exit); a change keeps
+    // the unknown keys.
+    QTemporaryDir kansio;
+    QByteArray tavut = "[Tiedot]\nEuromerkki=e\nPeliNopeus=2\nAanet=True\nMusiikit=True\nOnkoNSE=True\n"
+                       "OnkoNVT=True\nMusiikinVoimakkuus=100\nAantenVoimakkuus=100\nOmaAvain=pidetään\n"
+                       "[Muu]\n";
+    for (int i = 0; i < 2000; ++i)
+        tavut += "roska" + QByteArray::number(i) + "=" + QByteArray(100, 'r') + "\n";
+    const QString polku = kirjoitaVarasto(kansio, tavut);
+    {
+        QFile vanha(polku);
+        ASSERT_TRUE(vanha.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vanha.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                      QFileDevice::FileModificationTime));
+    }
+    const QDateTime ennen = QFileInfo(polku).lastModified();
+    {
+        Asetukset a(polku);
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        lueSiirtymaefektit(p);
+        lueVariliuku(p);
+        tallennaAsetukset(p);
+        EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    }
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), tavut) << "not rewritten";
+    f.close();
+    EXPECT_EQ(QFileInfo(polku).lastModified(), ennen);
+
+    {
+        Asetukset a(polku);
+        TestiPeli t;
+        Peli p(t.aikataulu, t.dialogit, t.aanet, t.midi, a);
+        lueAsetukset(p);
+        p.pelinopeus = 3;
+        tallennaAsetukset(p);
+    }
+    Asetukset a(polku);
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), {}), QStringLiteral("3"));
+    EXPECT_EQ(a.hae(QStringLiteral("Tiedot"), QStringLiteral("OmaAvain"), {}), QStringLiteral("pidetään"));
+    EXPECT_EQ(a.hae(QStringLiteral("Muu"), QStringLiteral("roska1999"), {}), QString(100, QLatin1Char('r')));
+}
+
 class Enkat : public ::testing::Test
 {
 protected:
@@ -209,7 +360,7 @@ TEST_F(Enkat, TallennusJaLatausSailyttavatRivit)
               QStringLiteral("Hyvin pitkä nimi jok\t\t7,5"));
 }
 
-TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
+TEST_F(Enkat, VioittunutTiedostoSiirretaanTalteenJaTyhjennetaanMuistissa)
 {
     PeliEnkat e = uusi();
     e.Lisaa(QStringLiteral("Eetu"), 6.5);
@@ -220,6 +371,14 @@ TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray d = f.readAll();
     f.close();
+    // Written under another checksum key (the setting Tiedot/EnkAvain changed).
+    PeliEnkat toinenAvain;
+    toinenAvain.Luo(10, QStringLiteral("muu"), QString());
+    toinenAvain.Lisaa(QStringLiteral("Eetu"), 6.5);
+    toinenAvain.Tallenna(tiedosto());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray muuAvain = f.readAll();
+    f.close();
 
     struct Vaurio
     {
@@ -228,24 +387,64 @@ TEST_F(Enkat, MuokattuTiedostoTyhjennetaanMuistissaMuttaEiLevylla)
     };
     QByteArray arvoMuutettu = d;
     arvoMuutettu[2 + 5 + 6] = char(0x22); // Sanna's 7,5 becomes 9
-    Vaurio vauriot[] = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}};
+    Vaurio vauriot[]
+        = {{"a value edited", arvoMuutettu}, {"cut short", d.left(30)}, {"another key", muuAvain}};
+    const QString rikki = tiedosto() + QStringLiteral(".rikki");
     for (const Vaurio &v : vauriot) {
+        SCOPED_TRACE(v.kuvaus);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(v.tavut);
         f.close();
         SkriptiDialogit dl;
         PeliEnkat l = uusi();
         l.Avaa(dl, tiedosto(), QString());
-        ASSERT_EQ(dl.naytetyt.size(), 1u) << v.kuvaus;
-        EXPECT_EQ(dl.naytetyt[0].teksti, QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään."));
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_EQ(dl.naytetyt[0].teksti,
+                  QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.\n\nVanha lista on tallessa "
+                                 "tiedostossa\n")
+                      + rikki + QLatin1Char('.'));
+        EXPECT_EQ(dl.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
         for (int r = 1; r <= 10; ++r) {
-            EXPECT_EQ(l.HaeNimi(r), QStringLiteral("(nimetön)")) << v.kuvaus;
+            EXPECT_EQ(l.HaeNimi(r), QStringLiteral("(nimetön)"));
             EXPECT_EQ(l.HaeArvo(r), 0.0);
         }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), v.tavut) << "the file is rewritten only by the next save";
-        f.close();
+        // The damaged list is kept aside (the latest one), and the exit has nothing to write.
+        QFile talteen(rikki);
+        ASSERT_TRUE(talteen.open(QIODevice::ReadOnly));
+        EXPECT_EQ(talteen.readAll(), v.tavut);
+        EXPECT_FALSE(QFile::exists(tiedosto()));
+        EXPECT_FALSE(l.muuttunut());
+
+        // A year that reaches the list is saved in a new file; the kept one stays as it was.
+        l.Lisaa(QStringLiteral("Uusi"), 8.0);
+        EXPECT_TRUE(l.muuttunut());
+        l.Tallenna(tiedosto());
+        EXPECT_FALSE(l.muuttunut());
+        talteen.seek(0);
+        EXPECT_EQ(talteen.readAll(), v.tavut);
     }
+}
+
+TEST_F(Enkat, TallennusSiirtaaMyohemminVioittuneenTalteen)
+{
+    // The file was damaged while the game ran: the list written at the year's end does not
+    // replace it unseen.
+    PeliEnkat e = uusi();
+    e.Avaa(dialogit, tiedosto(), QString());
+    QFile f(tiedosto());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("roskaa, ei listaa");
+    f.close();
+    e.Lisaa(QStringLiteral("Eetu"), 7.0);
+    e.TallennaYhdistaen(tiedosto());
+    ASSERT_EQ(dialogit.naytetyt.size(), 1u);
+    EXPECT_TRUE(dialogit.naytetyt[0].teksti.contains(QStringLiteral("oli vioittunut")));
+    QFile rikki(tiedosto() + QStringLiteral(".rikki"));
+    ASSERT_TRUE(rikki.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rikki.readAll(), QByteArray("roskaa, ei listaa"));
+    PeliEnkat l = uusi();
+    l.Avaa(dialogit, tiedosto(), QString());
+    EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
 }
 
 TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
@@ -260,13 +459,48 @@ TEST_F(Enkat, EpaonnistunutTallennusJattaaVanhanTiedoston)
     EXPECT_EQ(l.HaeNimi(1), QStringLiteral("Eetu"));
 }
 
-TEST_F(Enkat, NimettyPutkiEiJumitaAvausta)
+TEST_F(Enkat, AvaamatonListaKerrotaanTavallisellaViestilla)
 {
-    // Only a regular file is read: a pipe where the list lies is refused at once.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tiedosto()).constData(), 0600), 0);
-    PeliEnkat e = uusi();
-    EXPECT_THROW(e.Avaa(dialogit, tiedosto(), QString()), AjoVirhe);
-    EXPECT_EQ(e.HaeNimi(1), QString());
+    // A pipe (refused at once, not waited on), a folder in the list's place, and a file that
+    // cannot be read: a plain message of its own, never the error report, and an empty list.
+    const QString putki = QDir(kansio.path()).filePath(QStringLiteral("putki.enk"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(putki).constData(), 0600), 0);
+    const QString kansioNimi = QDir(kansio.path()).filePath(QStringLiteral("kansio.enk"));
+    ASSERT_TRUE(QDir().mkpath(kansioNimi));
+    for (const QString &polku : {putki, kansioNimi}) {
+        SCOPED_TRACE(qPrintable(polku));
+        SkriptiDialogit dl;
+        PeliEnkat e = uusi();
+        EXPECT_NO_THROW(e.Avaa(dl, polku, QString()));
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_EQ(dl.naytetyt[0].teksti,
+                  QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n") + polku
+                      + QStringLiteral(".\n\nLista on tyhjä tämän pelin ajan."));
+        EXPECT_EQ(dl.naytetyt[0].otsikko, QStringLiteral("Tolvakko"));
+        EXPECT_EQ(e.HaeNimi(1), QString());
+        EXPECT_FALSE(e.muuttunut());
+        // The year's end tells plainly that the list could not be written.
+        e.Lisaa(QStringLiteral("Eetu"), 7.0);
+        EXPECT_FALSE(e.TallennaYhdistaenTaiKerro(dl, polku));
+        ASSERT_EQ(dl.naytetyt.size(), 2u);
+        EXPECT_TRUE(dl.naytetyt[1].teksti.startsWith(
+            QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon")));
+        EXPECT_TRUE(e.muuttunut()) << "still to be written";
+    }
+
+    // Without permission to read (root reads everything, so only as a user).
+    if (::geteuid() != 0) {
+        PeliEnkat e = uusi();
+        e.Lisaa(QStringLiteral("Eetu"), 6.5);
+        e.Tallenna(tiedosto());
+        ASSERT_TRUE(QFile::setPermissions(tiedosto(), QFileDevice::WriteOwner));
+        SkriptiDialogit dl;
+        PeliEnkat l = uusi();
+        l.Avaa(dl, tiedosto(), QString());
+        ASSERT_EQ(dl.naytetyt.size(), 1u);
+        EXPECT_TRUE(dl.naytetyt[0].teksti.contains(QStringLiteral("siirretty talteen")));
+        EXPECT_TRUE(QFile::exists(tiedosto() + QStringLiteral(".rikki")));
+    }
 }
 
 TEST(Asetukset, TallentamattomistaAsetuksistaKerrotaan)

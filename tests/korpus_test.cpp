@@ -23,7 +23,7 @@ TEST(Korpus, JokaisellaKohteellaOnSiemenet)
     for (const Sumutus::Kohde &k : Sumutus::kohteet()) {
         const QStringList tiedostot = korpus(k.nimi).entryList(QDir::Files);
         EXPECT_FALSE(tiedostot.filter(QRegularExpression(QStringLiteral("^luettu-"))).isEmpty()) << k.nimi;
-        if (QStringList{"tallenne", "enkat", "koodit"}.contains(QLatin1String(k.nimi))) {
+        if (QStringList{"tallenne", "enkat", "koodit", "musiikki"}.contains(QLatin1String(k.nimi))) {
             EXPECT_FALSE(tiedostot.filter(QRegularExpression(QStringLiteral("^hylatty-"))).isEmpty()) << k.nimi;
         }
     }
@@ -52,8 +52,17 @@ TEST_P(KorpusKohde, TiedostotLuetaanTaiHylataan)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lukijat, KorpusKohde,
-                         ::testing::Values("tallenne", "enkat", "koulu", "paikat", "juttelut", "tunti", "koodit",
-                                           "asetukset"));
+INSTANTIATE_TEST_SUITE_P(Lukijat,
+                         KorpusKohde,
+                         ::testing::Values("tallenne",
+                                           "enkat",
+                                           "koulu",
+                                           "paikat",
+                                           "juttelut",
+                                           "tunti",
+                                           "koodit",
+                                           "asetukset",
+                                           "musiikki",
+                                           "pelaaminen"));
 
 } // namespace

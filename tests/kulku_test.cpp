@@ -1124,12 +1124,23 @@ TEST_F(KulkuTesti, HuoneVapauttaaOppilaansaKunSenAikaOnOhi)
 
 TEST_F(KulkuTesti, LopuksiTallennetaanAsetuksetJaParhaat)
 {
+    // The list is written at the exit only when this run changed it and has not written it:
+    // a list nobody touched (or one damaged and moved aside) is not replaced by empty rows.
+    const QString enkat = QDir(t.kansio.path()).filePath(QStringLiteral("parhaat.enk"));
+    ASSERT_TRUE(QFile::exists(enkat)) << "made empty at the start";
+    ASSERT_TRUE(QFile::remove(enkat));
     p.euromerkki = QStringLiteral("e");
     kulku.tallennaLopuksi();
     EXPECT_TRUE(t.dialogit.naytetyt.empty());
-    EXPECT_TRUE(QFile::exists(QDir(t.kansio.path()).filePath(QStringLiteral("parhaat.enk"))));
+    EXPECT_FALSE(QFile::exists(enkat));
     EXPECT_EQ(t.asetukset->hae(QStringLiteral("Tiedot"), QStringLiteral("Euromerkki"), {}),
               QStringLiteral("e"));
+
+    p.enkat.Lisaa(QStringLiteral("Eetu"), 7.5);
+    kulku.tallennaLopuksi();
+    EXPECT_TRUE(t.dialogit.naytetyt.empty());
+    EXPECT_TRUE(QFile::exists(enkat));
+    EXPECT_FALSE(p.enkat.muuttunut());
 }
 
 TEST(Kello, Teksti)

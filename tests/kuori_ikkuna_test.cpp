@@ -1696,7 +1696,7 @@ TEST_F(ParhaatLista, TyhjennysTallentaaJaOkJatkaaPelia)
     EXPECT_TRUE(p.Paivitys);
 }
 
-TEST_F(ParhaatLista, TallennusvirheRaportoidaan)
+TEST_F(ParhaatLista, TallennusvirheKerrotaanTavallisesti)
 {
     // The data folder is a file, so nothing can be written under it.
     const QString este = QDir(t.kansio.path()).filePath(QStringLiteral("este"));
@@ -1708,7 +1708,10 @@ TEST_F(ParhaatLista, TallennusvirheRaportoidaan)
     t.dialogit.kylla = {true};
     d.tyhjenna();
     ASSERT_EQ(t.dialogit.naytetyt.size(), 2u);
-    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Virhe);
+    EXPECT_EQ(t.dialogit.naytetyt[1].kuvake, Kuvake::Varoitus)
+        << "a message of its own, not the error report";
+    EXPECT_TRUE(t.dialogit.naytetyt[1].teksti.startsWith(
+        QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon")));
     EXPECT_EQ(rivit(d)[0], QStringLiteral("(nimetön)           \t\t0")) << "cleared in memory all the same";
 }
 

@@ -10,6 +10,7 @@
 #include "core/Peli.h"
 #include "kulku/Kulku.h"
 #include "map/Paikat.h"
+#include "tuki/SimulaattoriTesti.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
@@ -17,27 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString kansio()
-{
-    const QByteArray d = qgetenv("TOLVAKKO_DATAKANSIO");
-    return d.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(d);
-}
-
-class SimulaattoriTesti : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        // The map's messages are written with fonts.
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char nimi[] = "simulaattori_pelaajat_test";
-            static char *argv[] = {nimi, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-};
 
 // Players who skip every second lesson and lunch (basketball at the stand meanwhile) and who
 // never press Down, seeds 1 to 20: each week reaches Friday's report card with every invariant

@@ -8,33 +8,13 @@
 #include "Simulaattori.h"
 #include "core/Aika.h"
 #include "core/Peli.h"
+#include "tuki/SimulaattoriTesti.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString kansio()
-{
-    const QByteArray d = qgetenv("TOLVAKKO_DATAKANSIO");
-    return d.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(d);
-}
-
-class SimulaattoriTesti : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        // The map's messages are written with fonts.
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char nimi[] = "simulaattori_test";
-            static char *argv[] = {nimi, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-};
 
 TEST_F(SimulaattoriTesti, ViikkoKulkeeJaLuokatTayttyvatAjoissa)
 {

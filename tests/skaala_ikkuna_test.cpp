@@ -1,15 +1,33 @@
 // The game at scale 2 through Qt's own scaling: the map view drawn twice as large and crisp,
 // and the pointer's clicks and drags landing where they do at scale 1. The application is made
-// with the scale set, as the program makes it.
+// with the scale set, as the program makes it, on a screen of 1280 x 1024 pixels (640 x 512 at
+// scale 2, where the game's largest windows do not fit: the scale a player may choose there).
+#include "activities/ikkunat/Arkikohtaukset.h"
+#include "activities/ikkunat/TarinaIkkuna.h"
 #include "core/Peli.h"
+#include "kulku/Kulku.h"
+#include "lessons/Oppitunti.h"
 #include "map/Hiiri.h"
 #include "map/Piirto.h"
 #include "map/ikkunat/KarttaIkkuna.h"
+#include "shell/ikkunat/AsetusDialogi.h"
+#include "shell/ikkunat/IkkunaApu.h"
+#include "shell/ikkunat/PaaIkkuna.h"
+#include "shell/ikkunat/QtDialogit.h"
 #include "tuki/TestiPeli.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -21,6 +39,15 @@ void sovellus()
 {
     if (!QCoreApplication::instance()) {
         qputenv("QT_SCALE_FACTOR", "2");
+        // Qt's offscreen platform reads its screens from a file, when it is asked to.
+        static QTemporaryDir kansio;
+        QFile naytto(kansio.filePath(QStringLiteral("naytto.json")));
+        if (naytto.open(QIODevice::WriteOnly)) {
+            naytto.write(R"({"screens": [{"name": "naytto", "x": 0, "y": 0, "width": 1280, "height": 1024, )"
+                         R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            naytto.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + naytto.fileName().toLocal8Bit());
+        }
         static int argc = 1;
         static char nimi[] = "skaala_ikkuna_test";
         static char *argv[] = {nimi, nullptr};
@@ -114,6 +141,165 @@ TEST_F(Skaala2, VetoSiirtaaNakymaaOsoittimenMatkan)
     QTest::mouseRelease(ikkunaIkkuna(), Qt::LeftButton, {}, kohta(130, 120));
     EXPECT_EQ(p.nakyx - x0, 30);
     EXPECT_EQ(p.nakyy - y0, 20);
+}
+
+class Komennot : public PeliKomennot
+{
+public:
+    void uusiPeli(int) override {}
+    void pysaytaTaiJatka() override {}
+    void eteen() override {}
+    void tallennaLopuksi() override {}
+};
+
+// The main window filling the screen of 1280 x 1024 pixels at scale 2, as the program opens it.
+class Paaikkuna2 : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { sovellus(); }
+    void SetUp() override
+    {
+        LataaKarttaIkkuna(p);
+        VapautaTauot(p);
+        p.nakyma = &paa;
+        paa.asetaKomennot(&komennot);
+        paa.lopetus = [] {};
+        paa.resize(ruutu()->availableGeometry().size());
+        paa.showMaximized();
+        paa.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&paa));
+        ASSERT_EQ(ruutu()->availableGeometry().size(), QSize(640, 512));
+    }
+    static QScreen *ruutu() { return QGuiApplication::primaryScreen(); }
+    static void asettuu() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+    // A window larger than the main window's area: its title bar in sight where it opens, and
+    // the rest brought in by scrolling the area to its far corner.
+    void vieritaNakyviin(QWidget *w)
+    {
+        auto *kehys = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        ASSERT_TRUE(kehys && kehys->isVisible());
+        QMdiArea *alue = paa.alue();
+        asettuu();
+        const QRect nakyva = alue->viewport()->rect();
+        ASSERT_TRUE(kehys->height() > nakyva.height() || kehys->width() > nakyva.width());
+        EXPECT_GE(kehys->x(), 0);
+        EXPECT_GE(kehys->y(), 0);
+        EXPECT_TRUE(nakyva.contains(kehys->geometry().topLeft()));
+        for (QScrollBar *palkki : {alue->horizontalScrollBar(), alue->verticalScrollBar()})
+            palkki->setValue(palkki->maximum());
+        EXPECT_TRUE(nakyva.contains(kehys->geometry().bottomRight()))
+            << kehys->geometry().bottom() << " below " << nakyva.bottom();
+    }
+
+    TestiPeli t;
+    Peli &p = *t;
+    Komennot komennot;
+    PaaIkkuna paa{p};
+};
+
+// The logo gives up its width, drawn whole and smaller, before the strip would widen the window
+// past the screen (it was cut to "Tolvakk" and the window grew to 676 x 2 pixels).
+TEST_F(Paaikkuna2, TilarivinLogoPieneneeEikaIkkunaLevene)
+{
+    Tilarivi &r = p.tilarivi;
+    r.kello = QStringLiteral("14.55  keskiviikko");
+    r.rahat = QStringLiteral("Rahat: 1234,55 €");
+    r.valit = QStringLiteral("Suhteet: 100%");
+    r.eteenNakyvissa = true;
+    paa.paivitaTilarivi();
+    asettuu();
+    EXPECT_LE(paa.minimumSizeHint().width(), paa.width()) << "a window that must be wider than the screen";
+    EXPECT_EQ(paa.frameGeometry().width(), 640);
+    auto *rivi = paa.findChild<QWidget *>(QStringLiteral("pTausta"));
+    auto *logo = paa.findChild<QLabel *>(QStringLiteral("logo"));
+    ASSERT_TRUE(rivi && logo);
+    EXPECT_EQ(rivi->width(), paa.width());
+    EXPECT_TRUE(rivi->rect().contains(logo->geometry()));
+    EXPECT_LT(logo->width(), logo->sizeHint().width()) << "less room than the whole logo at its size";
+    // What is drawn of it: the part of the strip that differs from the strip's background, in
+    // the logo's place. The whole picture, smaller: its shape is the picture's, not a cut piece.
+    const QImage kuva = rivi->grab(logo->geometry()).toImage();
+    const QRgb tausta = rivi->palette().color(QPalette::Window).rgb();
+    QRect piirretty;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x)
+            if (kuva.pixel(x, y) != tausta)
+                piirretty |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(piirretty.isEmpty());
+    const QSize koko = logo->sizeHint();
+    const double muoto = double(koko.width()) / koko.height();
+    EXPECT_NEAR(double(piirretty.width()) / piirretty.height(), muoto, muoto * 0.1)
+        << piirretty.width() << " x " << piirretty.height();
+    EXPECT_GE(piirretty.right(), kuva.width() * 9 / 10) << "at the strip's right end";
+}
+
+// At a scale larger than the screen holds, the timetable (653 x 550) and the opening story are
+// reached by scrolling the main window's area: the 15:00 row and the "Jatka" button are not
+// cut off.
+TEST_F(Paaikkuna2, SuuriIkkunaVieritetaanNakyviin)
+{
+    paa.naytaLukujarjestys();
+    QMdiSubWindow *lj = paa.alue()->activeSubWindow();
+    ASSERT_TRUE(lj);
+    vieritaNakyviin(lj->widget());
+    lj->close();
+    Oppitunti tunti{p};
+    Arkikohtaukset arki{p, tunti, paa};
+    ASSERT_TRUE(p.kohtaukset.avaa(KohtausId::Tarina));
+    auto *tarina = paa.findChild<TarinaIkkuna *>();
+    ASSERT_TRUE(tarina);
+    vieritaNakyviin(tarina);
+    const QRect jatka(tarina->Command1->mapTo(paa.alue()->viewport(), QPoint(0, 0)),
+                      tarina->Command1->size());
+    EXPECT_TRUE(paa.alue()->viewport()->rect().contains(jatka));
+    p.kohtaukset.suljeKaikki();
+}
+
+// The settings and the file dialogs are never larger than the screen (the save dialog was
+// 760 x 2 pixels wide, its buttons off a screen of 1280).
+TEST_F(Paaikkuna2, DialogitMahtuvatRuudulle)
+{
+    const QRect vapaa = ruutu()->availableGeometry();
+    {
+        AsetusDialogi d(p, &paa);
+        d.show();
+        EXPECT_TRUE(vapaa.contains(d.frameGeometry())) << d.width() << " x " << d.height();
+    }
+    QtDialogit dialogit;
+    dialogit.asetaIsanta(&paa);
+    for (bool tallenna : {false, true}) {
+        SCOPED_TRACE(tallenna);
+        bool katsottu = false;
+        QTimer::singleShot(0, &paa, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(vapaa.contains(d->frameGeometry())) << d->width() << " x " << d->height();
+            katsottu = true;
+            d->close();
+        });
+        if (tallenna)
+            dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"),
+                                      QStringLiteral("Tolvakko-pelit (*.tvk)"));
+        else
+            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+        EXPECT_TRUE(katsottu);
+    }
+}
+
+// Centring keeps a window larger than its area with its top-left corner (its title bar) inside.
+TEST(Keskelle, SuurempiIkkunaPitaaOtsikkonsaAlueella)
+{
+    struct Tapaus
+    {
+        QRect alue;
+        QSize koko;
+        QPoint kohta;
+    };
+    for (const Tapaus &c :
+         {Tapaus{{0, 0, 640, 512}, {340, 212}, {150, 150}},
+          Tapaus{{100, 50, 640, 512}, {340, 212}, {250, 200}}, Tapaus{{0, 0, 640, 512}, {653, 550}, {0, 0}},
+          Tapaus{{0, 0, 426, 341}, {548, 300}, {0, 20}}, Tapaus{{100, 50, 426, 341}, {300, 400}, {163, 50}}})
+        EXPECT_EQ(keskelle(c.alue, c.koko), c.kohta) << c.koko.width() << " x " << c.koko.height();
 }
 
 } // namespace

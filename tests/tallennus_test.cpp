@@ -1,5 +1,6 @@
 // Saved games: the file's exact bytes, a full game saved and loaded back through the commands,
 // damaged and foreign files, cancelled dialogs, the overwrite question and a failed write.
+#include "Simulaattori.h"
 #include "characters/Liikkeet.h"
 #include "core/Aika.h"
 #include "kulku/Kulku.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -68,6 +70,12 @@ QByteArray leF(float v)
     std::memcpy(&u, &v, 4);
     return le32(std::int32_t(u));
 }
+QByteArray le64(std::int64_t v)
+{
+    char t[8];
+    qToLittleEndian<qint64>(v, t);
+    return QByteArray(t, 8);
+}
 QByteArray leD(double v)
 {
     std::uint64_t u;
@@ -112,7 +120,7 @@ protected:
         p.lunttikaveri = 5;
         for (int pv = 1; pv <= 5; ++pv)
             for (int s = 1; s <= 7; ++s)
-                p.arvosanat(pv, s) = {pv, s, pv + s, 10 * pv + s, float(pv) + s / 8.0f};
+                p.arvosanat(pv, s) = tulos(pv, s);
         for (int i = 1; i <= 14; ++i)
             p.ystavyys[i] = 1.5f + i;
         for (int i = 1; i <= 14; ++i) {
@@ -122,10 +130,22 @@ protected:
             h.y = 120 + 20 * i;
             h.kuva = i % 4 + 1;
             h.huone = i == 3 ? 102 : i == 4 ? 605 : 0;
-            h.luokkax = -5 + i;
-            h.luokkay = 16 + i;
+            h.luokkax = luokkax(i);
+            h.luokkay = luokkay(i);
         }
     }
+    // Each lesson held by Wednesday 10.23 has a record of its own (the ten o'clock one was
+    // begun at five to), and nothing after it; Monday's fourth, an activity's, its mark.
+    static Arvosana tulos(int pv, int s)
+    {
+        if (pv > 3 || (pv == 3 && s > 3))
+            return {};
+        return {pv + 2 * s, s, pv, pv == 1 && s == 4 ? 1 : 0,
+                pv == 1 && s == 4 ? 7.25f : float(pv) + s / 8.0f};
+    }
+    // The pupils' classroom places: waiting to be seated, or on the way in from the door.
+    static int luokkax(int i) { return i % 2 != 0 ? -5 : 356; }
+    static int luokkay(int i) { return i % 2 != 0 ? 7 + i : 16 + 2 * i; }
 
     TestiPeli t;
     Peli &p = *t;
@@ -203,9 +223,17 @@ TEST(TallennusMuoto, TavutKasinLaskettuinaPienestaTilasta)
 
     // And read back into another state, field by field.
     Pelitallenne s;
-    tila.UusiY = 2; // a position above the picture's edge is refused: read the legal one
+    // Read back the values play can make: a position above the picture's edge is refused, and
+    // so are records with more judged than asked, a spare field other than an activity's mark,
+    // or anything for Friday's lessons on a Tuesday.
+    tila.UusiY = 2;
+    tila.arvosanat(2, 1) = {5, 2, 3, 1, 2.5f};
+    tila.arvosanat(1, 2) = {13, 6, 7, 0, 0.0f};
+    tila.arvosanat(5, 7) = {};
     const QByteArray kelpaava = tallenteenTavut(otaTallenne(tila));
-    ASSERT_EQ(lueTallenne(kelpaava, 1, {}, s), QString());
+    Tallennerajat rajat;
+    rajat.hahmoja = 1;
+    ASSERT_EQ(lueTallenne(kelpaava, rajat, s), QString());
     Tila toinen;
     toinen.hahmoja = 1;
     asetaTallenne(toinen, s);
@@ -219,9 +247,10 @@ TEST(TallennusMuoto, TavutKasinLaskettuinaPienestaTilasta)
     EXPECT_EQ(toinen.juoma, 300);
     EXPECT_EQ(toinen.lunttikaveri, 1);
     EXPECT_EQ(toinen.arvosanat(2, 1).vaarin, 3);
+    EXPECT_EQ(toinen.arvosanat(2, 1).varalla, 1);
     EXPECT_EQ(toinen.arvosanat(2, 1).pisteet, 2.5f);
-    EXPECT_EQ(toinen.arvosanat(1, 2).varalla, 8);
-    EXPECT_EQ(toinen.arvosanat(5, 7).pisteet, 10.0f);
+    EXPECT_EQ(toinen.arvosanat(1, 2).kysytty, 13);
+    EXPECT_EQ(toinen.arvosanat(5, 7).kysytty, 0);
     EXPECT_EQ(toinen.ystavyys[20], 1.0f);
     EXPECT_EQ(toinen.hahmot[1].huone, 505);
     EXPECT_EQ(toinen.hahmot[1].luokkax, -5);
@@ -271,11 +300,12 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
     for (int pv = 1; pv <= 5; ++pv)
         for (int s = 1; s <= 7; ++s) {
             const Arvosana &a = p.arvosanat(pv, s);
-            EXPECT_EQ(a.kysytty, pv);
-            EXPECT_EQ(a.osumia, s);
-            EXPECT_EQ(a.vaarin, pv + s);
-            EXPECT_EQ(a.varalla, 10 * pv + s);
-            EXPECT_EQ(a.pisteet, float(pv) + s / 8.0f);
+            const Arvosana o = tulos(pv, s);
+            EXPECT_EQ(a.kysytty, o.kysytty);
+            EXPECT_EQ(a.osumia, o.osumia);
+            EXPECT_EQ(a.vaarin, o.vaarin);
+            EXPECT_EQ(a.varalla, o.varalla);
+            EXPECT_EQ(a.pisteet, o.pisteet);
         }
     for (int i = 1; i <= 14; ++i) {
         EXPECT_EQ(p.ystavyys[i], 1.5f + i);
@@ -285,8 +315,8 @@ TEST_F(TallennusTesti, TallennusJaLatausPalauttavatKokoPelin)
         EXPECT_EQ(h.y, 120 + 20 * i);
         EXPECT_EQ(h.kuva, i % 4 + 1);
         EXPECT_EQ(h.huone, i == 3 ? 102 : i == 4 ? 605 : 0);
-        EXPECT_EQ(h.luokkax, -5 + i);
-        EXPECT_EQ(h.luokkay, 16 + i);
+        EXPECT_EQ(h.luokkax, luokkax(i));
+        EXPECT_EQ(h.luokkay, luokkay(i));
     }
     EXPECT_EQ(tallennettava(), ennen);
 
@@ -348,6 +378,9 @@ TEST_F(TallennusTesti, PelattuPeliKelpaaLadattavaksi)
 
     const QString nimi = polku(QStringLiteral("maanantai.tvk"));
     ASSERT_TRUE(TallennaPeli(p, nimi));
+    // The note of the write under way is gone with the write.
+    EXPECT_FALSE(KeskenjaaneetKansio(p.datakansio).isEmpty());
+    EXPECT_TRUE(QDir(KeskenjaaneetKansio(p.datakansio)).entryList(QDir::Files).isEmpty());
     const QByteArray tallennettu = tallennettava();
     t.aikataulu.etene(10000);
     ASSERT_NE(tallennettava(), tallennettu);
@@ -361,6 +394,41 @@ TEST_F(TallennusTesti, PelattuPeliKelpaaLadattavaksi)
     p.pelinumero = 1;
     EXPECT_TRUE(LataaPeli(p, nimi));
     EXPECT_EQ(p.pelinumero, 99999999);
+}
+
+// Every state of simulated weeks, after each step of the game's timers, saves into bytes the
+// loader takes: the checks of what play can reach refuse nothing play makes (every lesson read
+// through, or every second one skipped for the basketball stand, its sports lessons' test
+// thrown, or a player who never presses Down).
+TEST(PelattuViikko, JokainenTilaKelpaaLadattavaksi)
+{
+    varmistaSovellus();
+    const QByteArray kansio = qgetenv("TOLVAKKO_DATAKANSIO");
+    for (Pelitapa tapa : {Pelitapa::Tavallinen, Pelitapa::Lintsaaja, Pelitapa::Hidas}) {
+        SCOPED_TRACE(int(tapa));
+        Simulaattori sim(kansio.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(kansio), 7, tapa);
+        std::optional<Tallennerajat> rajat;
+        int tiloja = 0;
+        QString virhe;
+        double aika = -1;
+        sim.hairitse([&](Peli &p) {
+            // Once a tick of the clock (the pupils' steps in between would make it slow); after
+            // Friday's end there is no game to save.
+            if (!virhe.isEmpty() || p.paiva > 5 || p.aika == aika)
+                return;
+            aika = p.aika;
+            if (!rajat)
+                rajat = tallenteenRajat(p);
+            ++tiloja;
+            Pelitallenne s;
+            const QString v = lueTallenne(tallenteenTavut(otaTallenne(p)), *rajat, s);
+            if (!v.isEmpty())
+                virhe = QStringLiteral("päivä %1 %2: %3").arg(p.paiva).arg(simKello(p.aika), v);
+        });
+        ASSERT_TRUE(sim.aja(5)) << qPrintable(sim.loppu());
+        EXPECT_TRUE(virhe.isEmpty()) << qPrintable(virhe);
+        EXPECT_GT(tiloja, 10000);
+    }
 }
 
 TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
@@ -409,8 +477,10 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         {"Eetu kartan alapuolella", muuta(22, le16(5000)), vioittunut + QStringLiteral("Eetun paikka")},
         {"suunta 5", muuta(24, le16(5)), vioittunut + QStringLiteral("suunta 5")},
         {"juoma -1", muuta(34, le16(-1)), vioittunut + QStringLiteral("juoma -1")},
-        {"rahaa 64 bitin rajalla", muuta(26, le32(-1) + le32(0x7fffffff)), vioittunut + QStringLiteral("rahat")},
-        {"velkaa miljardi", muuta(26, le32(0) + le32(std::int32_t(0xffffff00))), vioittunut + QStringLiteral("rahat")},
+        {"rahaa 64 bitin rajalla", muuta(26, le32(-1) + le32(0x7fffffff)),
+         vioittunut + QStringLiteral("rahat")},
+        {"velkaa miljardi", muuta(26, le32(0) + le32(std::int32_t(0xffffff00))),
+         vioittunut + QStringLiteral("rahat")},
         {"lunttikaveri 15", muuta(36, le16(15)), vioittunut + QStringLiteral("lunttikaveri 15")},
         {"pisteet 11", muuta(38 + 12 * 7 + 8, leF(11)),
          vioittunut + QStringLiteral("päivän 3 tunnin 2 tulos")},
@@ -431,9 +501,41 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
          vioittunut + QStringLiteral("oppilaan 3 tiedot")},
         {"pelinumero 0", muuta(4, le32(0)), vioittunut + QStringLiteral("pelin numero 0")},
         // On the map, but inside a wall of the floor picture.
-        {"Eetu seinän sisällä", muuta(18, le16(1) + le16(20) + le16(20)), vioittunut + QStringLiteral("Eetun paikka")},
+        {"Eetu seinän sisällä", muuta(18, le16(1) + le16(20) + le16(20)),
+         vioittunut + QStringLiteral("Eetun paikka")},
         {"oppilas seinän sisällä", muuta(oppilas, le16(1) + le16(20) + le16(20) + le16(4) + le16(0)),
          vioittunut + QStringLiteral("oppilaan 1 tiedot")},
+        // States no play reaches. Record k: day k mod 5 + 1, slot k div 5 + 1; Wednesday 10.23
+        // has held Monday's, Tuesday's and Wednesday's first three lessons.
+        {"osumia 32767", muuta(38 + 2, le16(32767)), vioittunut + QStringLiteral("päivän 1 tunnin 1 tulos")},
+        {"oikein ja väärin yli kysyttyjen", muuta(38 + 12 * 1 + 2, le16(3) + le16(2)),
+         vioittunut + QStringLiteral("päivän 2 tunnin 1 tulos")},
+        {"varalla 2", muuta(38 + 6, le16(2)), vioittunut + QStringLiteral("päivän 1 tunnin 1 tulos")},
+        {"pisteitä keskiviikon iltapäivälle", muuta(38 + 12 * 22 + 8, leF(10)),
+         vioittunut + QStringLiteral("päivän 3 tunnin 5 tulos tunnilta, jota ei ole vielä pidetty")},
+        {"kysymys perjantaina", muuta(38 + 12 * 4, le16(1)),
+         vioittunut + QStringLiteral("päivän 5 tunnin 1 tulos tunnilta, jota ei ole vielä pidetty")},
+        {"kysymys keskiviikon yhdeltätoista", muuta(38 + 12 * 17, le16(1)),
+         vioittunut + QStringLiteral("päivän 3 tunnin 4 tulos tunnilta")},
+        {"torstain vapaa tunti", muuta(38 + 12 * 13 + 8, leF(5)),
+         vioittunut + QStringLiteral("päivän 4 tunnin 3 tulos vapaalla tunnilla")},
+        {"paikka 0,0 luokassa", muuta(oppilas + 14 * 2 + 10, le16(0) + le16(0)),
+         vioittunut + QStringLiteral("oppilaan 3 paikka luokassa")},
+        {"paikka luokan ulkopuolella", muuta(oppilas + 14 * 2 + 10, le16(32767) + le16(32767)),
+         vioittunut + QStringLiteral("oppilaan 3 paikka luokassa")},
+        {"paikka negatiivinen", muuta(oppilas + 14 * 2 + 10, le16(-32767) + le16(-32767)),
+         vioittunut + QStringLiteral("oppilaan 3 paikka luokassa")},
+        {"paikka pulpetin vieressä", muuta(oppilas + 14 * 2 + 10, le16(150) + le16(140)),
+         vioittunut + QStringLiteral("oppilaan 3 paikka luokassa")},
+        {"velkaa miljoona", muuta(26, le64(euroina(-1000000))), vioittunut + QStringLiteral("rahat")},
+        {"rahaa miljoona", muuta(26, le64(euroina(1000000))), vioittunut + QStringLiteral("rahat")},
+        {"kello 0.00", muuta(10, leD(0.0)),
+         vioittunut + QStringLiteral("kellonaika 0.00 ei ole koulupäivän ajalta")},
+        {"kello 23.59", muuta(10, leD(Aika::hms(23, 59, 0))),
+         vioittunut + QStringLiteral("kellonaika 23.59")},
+        {"kello 7.49", muuta(10, leD(Aika::hms(7, 49, 58))), vioittunut + QStringLiteral("kellonaika 7.49")},
+        {"kello 15.47", muuta(10, leD(Aika::hms(15, 47, 0))),
+         vioittunut + QStringLiteral("kellonaika 15.47")},
     };
     for (const auto &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -456,6 +558,37 @@ TEST_F(TallennusTesti, VioittunutTaiVierasTiedostoEiMuutaPelia)
         EXPECT_TRUE(t.dialogit.naytetyt.empty());
         EXPECT_EQ(tallennettava(), hyva);
     }
+    auto koodeilla = [&](int kohta, const QByteArray &arvo) {
+        QByteArray b = muuta(4, le32(99999999));
+        b.replace(kohta, arvo.size(), arvo);
+        return b;
+    };
+    // So do the edges of what play reaches: the clock at the tick that ends the day, a caught
+    // cheat note (five asked and five wrong more), the most drink the field holds (546 colas
+    // at 1 euro, bought with extortion's money), a week of debts from failed extortions, and a
+    // game of the code console that set the clock back over lessons held and gave money.
+    const struct
+    {
+        const char *nimi;
+        QByteArray tavut;
+    } kelpaavat[] = {
+        {"kello 15.46", muuta(10, leD(Aika::hms(15, 46, 0)))},
+        {"lunttilappu kiinni", muuta(38, le16(3 + 5) + le16(1) + le16(2 + 5))},
+        {"juoma 32767", muuta(34, le16(32767))},
+        {"velkaa tuhat euroa", muuta(26, le64(euroina(-1000)))},
+        {"koodeilla kello taaksepäin", koodeilla(10, leD(Aika::hms(7, 50, 0)))},
+        {"koodeilla rahaa", koodeilla(26, le64(euroina(900000)))},
+    };
+    for (const auto &c : kelpaavat) {
+        SCOPED_TRACE(c.nimi);
+        kirjoitaTiedosto(polku(QStringLiteral("hyva.tvk")), c.tavut);
+        t.dialogit.naytetyt.clear();
+        EXPECT_TRUE(LataaPeli(p, polku(QStringLiteral("hyva.tvk"))));
+        EXPECT_TRUE(t.dialogit.naytetyt.empty()) << qPrintable(t.dialogit.naytetyt.front().teksti);
+        EXPECT_EQ(tallennettava(), c.tavut);
+    }
+    kirjoitaTiedosto(polku(QStringLiteral("hyva.tvk")), hyva);
+    ASSERT_TRUE(LataaPeli(p, polku(QStringLiteral("hyva.tvk"))));
 
     // A named pipe typed into the dialog is refused at once, not waited on for ever.
     const QString putki = polku(QStringLiteral("putki.tvk"));

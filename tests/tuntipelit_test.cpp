@@ -861,7 +861,7 @@ TEST_F(TuntiTesti, TiistainKoripallotestitOmiinTunteihinsa)
     for (int i = 1; i <= p.hahmoja; ++i)
         p.ystavyys[i] = 10;
     Pelitallenne luettu;
-    ASSERT_EQ(lueTallenne(tallenteenTavut(otaTallenne(p)), p.hahmoja, {}, luettu), QString());
+    ASSERT_EQ(lueTallenne(tallenteenTavut(otaTallenne(p)), tallenteenRajat(p), luettu), QString());
     EXPECT_FLOAT_EQ(luettu.arvosanat(2, 3).pisteet, 7);
     EXPECT_FLOAT_EQ(luettu.arvosanat(2, 4).pisteet, 4);
 }

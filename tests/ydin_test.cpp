@@ -1,11 +1,18 @@
 // The game core: state helpers, the lookups, the error report and the data loading.
 #include "core/Aika.h"
+#include "core/Asetukset.h"
 #include "core/Data.h"
 #include "core/Haut.h"
+#include "core/Levy.h"
+#include "core/PeliEnkat.h"
 #include "core/Virhe.h"
 #include "tuki/TestiPeli.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -283,6 +290,140 @@ TEST(Data, PaikatLuetaanKerroksittain)
     EXPECT_EQ(p.paikat(2, 16).y2, 212);
     EXPECT_EQ(p.paikat(2, 17).nimi, QString());
     EXPECT_EQ(p.paikat(3, 1).nimi, QString());
+}
+
+// --- Writes killed half-way.
+
+// A file of `tavut`, last written `sekuntiaSitten` seconds ago.
+void teeTiedosto(const QString &polku, int sekuntiaSitten, const QByteArray &tavut = "x")
+{
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tavut);
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-sekuntiaSitten),
+                              QFileDevice::FileModificationTime));
+}
+
+TEST(Levy, QSaveFileKirjoittaaTunnistettavanValiaikaisenKautta)
+{
+    // The leftovers are recognised by the name Qt gives the temporary file: were it to change,
+    // nothing would be cleaned up. (Where the file system has unnamed temporary files, the name
+    // exists only for the moment between linking the written file and renaming it.)
+    QTemporaryDir kansio;
+    const QString tiedosto = QDir(kansio.path()).filePath(QStringLiteral("peli.tvk"));
+    QSaveFile f(tiedosto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TVKa");
+    ASSERT_TRUE(f.flush());
+    const QStringList nimet = QDir(kansio.path()).entryList(QDir::Files);
+    ASSERT_LE(nimet.size(), 1);
+    if (!nimet.isEmpty()) {
+        EXPECT_TRUE(OnKirjoituksenValiaikainen(tiedosto, nimet[0])) << qPrintable(nimet[0]);
+    }
+    f.cancelWriting();
+
+    for (const char *nimi : {"peli.tvk", "peli.tvk.rikki", "peli.tvk.Ab1dEf", "peli.tvk.AbCdEfG",
+                             "peli.tvk AbCdEf", "muu.tvk.AbCdEf", "peli.tvk.ÄbCdEf"})
+        EXPECT_FALSE(OnKirjoituksenValiaikainen(tiedosto, QString::fromUtf8(nimi))) << nimi;
+    EXPECT_TRUE(OnKirjoituksenValiaikainen(tiedosto, QStringLiteral("peli.tvk.qWeRty")));
+}
+
+TEST(Levy, KeskenJaaneetKirjoituksetPoistetaanMuttaEiPelaajanTiedostoja)
+{
+    QTemporaryDir juuri;
+    const QDir d(juuri.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("asetukset")) && d.mkpath(QStringLiteral("data"))
+                && d.mkpath(QStringLiteral("tallennukset")));
+    const QString asetukset = d.filePath(QStringLiteral("asetukset/Tolvakko.conf"));
+    const QString enkat = d.filePath(QStringLiteral("data/parhaat.enk"));
+    const QString peli = d.filePath(QStringLiteral("tallennukset/peli.tvk"));
+    const QString toinen = d.filePath(QStringLiteral("tallennukset/toinen.tvk"));
+    const QString muistio = KeskenjaaneetKansio(d.filePath(QStringLiteral("data")));
+    const QDir m(muistio);
+
+    // The player's copies made before, with names like leftovers', and his saved games.
+    teeTiedosto(asetukset + QStringLiteral(".backup"), 900);
+    teeTiedosto(enkat + QStringLiteral(".backup"), 900);
+    teeTiedosto(peli + QStringLiteral(".backup"), 900, "TVKa kopio");
+    teeTiedosto(peli, 900, "TVKa vanha");
+    teeTiedosto(asetukset, 900);
+    teeTiedosto(enkat, 900);
+    // An earlier run was killed while it wrote each of the three: the notes made as the writes
+    // began are left as the kill left them (a finished write drops its note) ...
+    for (const QString &t : {asetukset, enkat, peli}) {
+        const QStringList ennen = m.entryList(QDir::Files);
+        QString merkinta;
+        {
+            const KirjoitusMuistissa kesken(muistio, t);
+            for (const QString &n : m.entryList(QDir::Files))
+                if (!ennen.contains(n))
+                    merkinta = m.filePath(n);
+        }
+        ASSERT_FALSE(merkinta.isEmpty());
+        EXPECT_FALSE(QFile::exists(merkinta));
+        teeTiedosto(merkinta, 400, QFile::encodeName(t) + '\n');
+    }
+    // ... and so are the temporary files the writes went through.
+    const QStringList jaaneet = {asetukset + QStringLiteral(".KjhGtr"), enkat + QStringLiteral(".aBcDeF"),
+                                 peli + QStringLiteral(".QwErTy")};
+    for (const QString &t : jaaneet)
+        teeTiedosto(t, 399, "TVKa");
+    // Beside them, what is not the game's to remove: the player's other copies, a write under
+    // way in another window (too young), a killed write nobody noted, a folder, the damaged list
+    // kept aside; a note cut short by the kill, and one edited to name another file.
+    const QStringList muut = {peli + QStringLiteral(".vanha"), enkat + QStringLiteral(".UusiKi"),
+                              toinen + QStringLiteral(".ZxCvBn"), enkat + QStringLiteral(".rikki"),
+                              d.filePath(QStringLiteral("data/oma.txt"))};
+    for (const QString &t : muut)
+        teeTiedosto(t, t.endsWith(QLatin1String("UusiKi")) ? 5 : 300);
+    ASSERT_TRUE(d.mkpath(QStringLiteral("data/parhaat.enk.KansiO")));
+    teeTiedosto(m.filePath(QStringLiteral("0000000000000000000000000000000000000000.kesken")), 300,
+                QFile::encodeName(toinen) + '\n');
+    teeTiedosto(m.filePath(QStringLiteral("1111111111111111111111111111111111111111.kesken")), 300,
+                QFile::encodeName(peli).left(10));
+
+    EXPECT_EQ(SiivoaKeskenjaaneet(muistio), 3);
+    for (const QString &t : jaaneet)
+        EXPECT_FALSE(QFile::exists(t)) << qPrintable(t);
+    for (const QString &t :
+         muut
+             + QStringList{asetukset, enkat, peli, asetukset + QStringLiteral(".backup"),
+                           enkat + QStringLiteral(".backup"), peli + QStringLiteral(".backup"),
+                           d.filePath(QStringLiteral("data/parhaat.enk.KansiO"))})
+        EXPECT_TRUE(QFileInfo::exists(t)) << qPrintable(t);
+    EXPECT_TRUE(m.entryList(QDir::Files).isEmpty()) << "the notes are gone";
+
+    // A write of this run noted a moment ago stays noted, and nothing of it is touched.
+    const KirjoitusMuistissa nyt(muistio, toinen);
+    EXPECT_EQ(SiivoaKeskenjaaneet(muistio), 0);
+    EXPECT_EQ(m.entryList(QDir::Files).size(), 1);
+}
+
+TEST(Levy, AsetuksetJaListaMerkitsevatKirjoituksensa)
+{
+    // The store notes itself from its first change until it has been written; the list and a
+    // saved game for the moment they are written.
+    QTemporaryDir juuri;
+    const QString muistio = KeskenjaaneetKansio(juuri.path());
+    const QDir m(muistio);
+    {
+        Asetukset a(QDir(juuri.path()).filePath(QStringLiteral("a.ini")));
+        a.asetaMuistio(muistio);
+        EXPECT_TRUE(m.entryList(QDir::Files).isEmpty());
+        a.tallenna(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), QStringLiteral("2"));
+        EXPECT_EQ(m.entryList(QDir::Files).size(), 1);
+        EXPECT_TRUE(a.synkronoi());
+        EXPECT_TRUE(m.entryList(QDir::Files).isEmpty());
+        a.tallenna(QStringLiteral("Tiedot"), QStringLiteral("PeliNopeus"), QStringLiteral("3"));
+        EXPECT_EQ(m.entryList(QDir::Files).size(), 1);
+    }
+    EXPECT_TRUE(m.entryList(QDir::Files).isEmpty()) << "written as the store went";
+    PeliEnkat e;
+    e.Luo(10, QStringLiteral("avain"), QString());
+    e.Tallenna(QDir(juuri.path()).filePath(QStringLiteral("parhaat.enk")));
+    EXPECT_TRUE(m.exists());
+    EXPECT_TRUE(m.entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Ruokailu::Ruokailu(Peli &peli)
     });
     ajastin_ = p.aikataulu.uusiAjastin([this] { sekunti(); });
 
-    // The clock runs through lunch, which ends at 12:45 whatever the time.
+    // The clock runs through lunch, which ends at 12:45 at the earliest.
     Kohtaus k;
     k.kelloKay = true;
     k.piilottaaKartanItse = true;
@@ -178,7 +178,11 @@ void Ruokailu::loppu()
     });
     vaihe(p, 4, [&] {
         p.huone = 0;
-        p.aika = Aika::hms(12, 45, 0);
+        // Lunch ends at a quarter to one: the clock goes on to it, never back (a late lunch
+        // finished after it leaves the clock as it is).
+        const double vartti = Aika::hms(12, 45, 0);
+        if (Aika::sekunnit(p.aika) < Aika::sekunnit(vartti))
+            p.aika = vartti;
         // The pupils leave the canteen as their spots in the corridor free up. The canteen lets
         // them out at a quarter to one by itself: those gone into the one o'clock lesson's room
         // already stay there.

@@ -452,23 +452,25 @@ void LRPaikka(Peli &p, int hahmoi, int huonei, int px, int py, int pk)
     }
     vaihe(p, 2, [&] {
         const int askel = reitinAskel(h.x, h.y, h.kerros, px, py, pk);
+        bool pelaajaEdessa = false;
         if (askel == Portaat) {
             VaihdaKerros(p, hahmoi, pk);
             // The player on the spot upstairs (or down) stands in the way like one on the floor.
             if (h.kerros != pk && pelaajanPaalla(p, h.x, h.y, pk)) {
                 p.hsvirhe = true;
                 p.hsaiheuttaja = 0;
+                pelaajaEdessa = true;
             }
         } else if (askel != 0) {
             SiirraHahmo(p, hahmoi, askel, 0);
+            pelaajaEdessa = p.hsvirhe && p.hsaiheuttaja == 0;
         }
         if (h.poikkeaa > 0)
             --h.poikkeaa;
         // The player in its way: it passes him, as a class squeezes past somebody standing in
         // the corridor (no queue forms behind him, nobody is locked in by him). With nowhere
         // free beyond him it waits, and in the end hits him.
-        if (askel != 0 && p.hsvirhe && p.hsaiheuttaja == 0
-            && ohitaPelaaja(p, hahmoi, reittiHuoneeseen(px, py, pk))) {
+        if (pelaajaEdessa && ohitaPelaaja(p, hahmoi, reittiHuoneeseen(px, py, pk))) {
             p.hsvirhe = false;
             return;
         }
@@ -519,9 +521,10 @@ void LRValitunti(Peli &p, int hahmoi)
     // The generator runs on from the game's one seed: pupils deciding in the same pass draw
     // numbers of their own.
     Hahmo &h = p.hahmot[hahmoi];
-    // On its way to the hall it passes the player standing in its way.
-    auto ohita = [&] {
-        if (p.hsvirhe && p.hsaiheuttaja == 0 && h.huone == 0)
+    // On its way to the hall it passes the player standing in its way (one still inside a
+    // room is not on the map: it comes out past him, TarkistaTulo).
+    auto ohita = [&](bool pelaajaEdessa) {
+        if (pelaajaEdessa && h.huone == 0)
             ohitaPelaaja(p, hahmoi, valitunninAskel);
     };
     if (h.kerros == 2) {
@@ -529,19 +532,18 @@ void LRValitunti(Peli &p, int hahmoi)
             const int askel = valituntiKerros2(h.x, h.y);
             if (askel == Portaat) {
                 VaihdaKerros(p, hahmoi, 1);
-                p.hsvirhe = h.kerros != 1 && pelaajanPaalla(p, h.x, h.y, 1);
-                p.hsaiheuttaja = 0;
+                ohita(h.kerros != 1 && pelaajanPaalla(p, h.x, h.y, 1));
             } else {
                 SiirraHahmo(p, hahmoi, askel, 0);
+                ohita(p.hsvirhe && p.hsaiheuttaja == 0);
             }
-            ohita();
         });
         return;
     }
     if (!hallissa(h.x, h.y)) {
         vaihe(p, 3, [&] {
             SiirraHahmo(p, hahmoi, halliin(h.x, h.y), 0);
-            ohita();
+            ohita(p.hsvirhe && p.hsaiheuttaja == 0);
         });
         return;
     }

@@ -26,6 +26,22 @@ const QString PysaytaTaustalla = QStringLiteral("PysaytaTaustalla");
 
 // A volume 0..100; a hand-edited value out of range is brought into it, one that is no
 // number at all is full volume.
+// The currency sign on the status strip: "€" or "e" as the dialog offers, or another short
+// sign of the player's; anything longer, blank or with control characters is the default.
+constexpr int EuromerkkiEnintaan = 3;
+
+QString euromerkki(const Asetukset &a)
+{
+    const QString oletus = QStringLiteral("€");
+    const QString m = a.hae(Tiedot, QStringLiteral("Euromerkki"), oletus);
+    if (m.trimmed().isEmpty() || m.size() > EuromerkkiEnintaan)
+        return oletus;
+    for (QChar c : m)
+        if (!c.isPrint())
+            return oletus;
+    return m;
+}
+
 int voimakkuus(const Asetukset &a, const QString &avain)
 {
     bool ok = false;
@@ -46,24 +62,59 @@ Asetukset::~Asetukset() = default;
 
 QString Asetukset::hae(const QString &osio, const QString &avain, const QString &oletus) const
 {
-    return s_->value(avaimeksi(osio, avain), oletus).toString();
+    // Every value the game stores is a line of text: a list, a byte array or a variant of the
+    // file's own syntax, or a text longer than any value of the game's, is no value of its.
+    const QVariant v = s_->value(avaimeksi(osio, avain));
+    if (v.typeId() != QMetaType::QString)
+        return oletus;
+    const QString t = v.toString();
+    return t.size() <= PisinArvo ? t : oletus;
 }
 
 void Asetukset::tallenna(const QString &osio, const QString &avain, const QString &arvo)
 {
-    s_->setValue(avaimeksi(osio, avain), arvo);
+    // Only what changes is set: the store is then written only when something changed, and a
+    // store grown large (keys of its own, hand-made) is not rewritten at every exit.
+    const QString k = avaimeksi(osio, avain);
+    const QVariant nyt = s_->value(k);
+    if (nyt.typeId() == QMetaType::QString && nyt.toString() == arvo)
+        return;
+    muutos();
+    s_->setValue(k, arvo);
 }
 
 void Asetukset::poista(const QString &osio, const QString &avain)
 {
-    s_->remove(avaimeksi(osio, avain));
+    const QString k = avaimeksi(osio, avain);
+    if (!s_->contains(k))
+        return;
+    muutos();
+    s_->remove(k);
+}
+
+void Asetukset::asetaMuistio(const QString &kansio)
+{
+    muistio_ = kansio;
+}
+
+void Asetukset::muutos()
+{
+    if (!muistissa_ && !muistio_.isEmpty())
+        muistissa_.emplace(muistio_, s_->fileName());
+}
+
+QString Asetukset::tiedosto() const
+{
+    return s_->fileName();
 }
 
 bool Asetukset::synkronoi()
 {
     s_->sync();
-    if (s_->status() == QSettings::NoError)
+    if (s_->status() == QSettings::NoError) {
+        muistissa_.reset();
         return true;
+    }
     if (s_->status() != QSettings::FormatError)
         return false;
     // A store file damaged by hand reads with a format error, and the store keeps reporting it
@@ -91,7 +142,7 @@ bool totuusTekstista(const QString &t, bool oletus)
 void lueAsetukset(Peli &p)
 {
     const Asetukset &a = p.asetukset;
-    p.euromerkki = a.hae(Tiedot, QStringLiteral("Euromerkki"), QStringLiteral("€"));
+    p.euromerkki = euromerkki(a);
     bool ok = false;
     const int nopeus = a.hae(Tiedot, QStringLiteral("PeliNopeus"), QStringLiteral("1")).toInt(&ok);
     // A hand-edited value outside the three speeds falls back to the normal one.
@@ -205,5 +256,14 @@ QString aanifonttiAsetus(const Asetukset &a)
 QString enkatAvain(const Asetukset &a)
 {
     // The checksum key is a setting of its own; the value below is the one the game ships with.
-    return a.hae(Tiedot, QStringLiteral("EnkAvain"), QStringLiteral("Tvk9lk7"));
+    // The list uses nine characters of the single-byte code page: a longer key, or one it
+    // cannot hold, is none.
+    const QString oletus = QStringLiteral("Tvk9lk7");
+    const QString k = a.hae(Tiedot, QStringLiteral("EnkAvain"), oletus);
+    if (k.isEmpty() || k.size() > 9)
+        return oletus;
+    for (QChar c : k)
+        if (c.unicode() < 0x20 || c.unicode() > 0xff || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            return oletus;
+    return k;
 }

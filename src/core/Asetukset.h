@@ -1,8 +1,11 @@
 #pragma once
-// The per-user settings store: application "Tolvakko", sections "Tiedot", "Musiikit" and
-// "MusaPituudet", text values ("True"/"False", decimal numbers).
+// The per-user settings store: application "Tolvakko", sections "Tiedot", "Musiikit",
+// "MusaPituudet" and "MusaHylatyt", text values ("True"/"False", decimal numbers).
+#include "core/Levy.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QSettings;
 struct Peli;
@@ -14,13 +17,32 @@ public:
     explicit Asetukset(const QString &iniTiedosto); // a store in a file of its own (tests)
     ~Asetukset();
 
+    // The longest value the game reads (a path); a longer one, or one that is not a line of
+    // text, reads as missing.
+    static constexpr int PisinArvo = 4096;
+
+    // The value, or `oletus` when it is missing, no text or longer than PisinArvo; the
+    // callers check it against the range of their own.
     QString hae(const QString &osio, const QString &avain, const QString &oletus) const;
+    // Sets a value, and removes one; nothing happens when the store holds it so already, so
+    // that the store is written only when something changed (its other keys, the game's or
+    // not, stay as they are).
     void tallenna(const QString &osio, const QString &avain, const QString &arvo);
     void poista(const QString &osio, const QString &avain);
     // Writes the store to disk; false when it could not be written (a full disk, no access).
     bool synkronoi();
+    // The store's file.
+    QString tiedosto() const;
+    // The folder of notes of writes under way (KirjoitusMuistissa): from the first change on
+    // until the store has been written, a note says the store's file may be being written.
+    void asetaMuistio(const QString &kansio);
 
 private:
+    void muutos();
+
+    QString muistio_;
+    // Destroyed after the store, which writes itself as it goes.
+    std::optional<KirjoitusMuistissa> muistissa_;
     std::unique_ptr<QSettings> s_;
 };
 

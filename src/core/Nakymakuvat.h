@@ -40,6 +40,10 @@ struct Nakymakuvat
     Taulu<bool, 0, 19> piirretty;
     Taulu<qint64, 0, 19> piirrettyKuva;
     Taulu<qint64, 0, 19> piirrettyMaski;
+    // The pupil's saved background was taken while a figure drawn after it still lay over its
+    // box (that figure put back what lay under itself only afterwards): drawing everybody would
+    // put those pixels back next frame, so it is drawn again too.
+    Taulu<bool, 0, 19> tahrattu;
     bool pelaajaPiirretty = false;
     int pelaajanKerros = 0;
     qint64 pelaajanKuva = 0;

@@ -4,7 +4,9 @@
 #include "core/Taulu.h"
 
 #include "core/Levy.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,44 @@ void kirjoita16(QByteArray &b, std::uint16_t v)
     b.append(char(v & 0xff));
     b.append(char(v >> 8));
 }
+
+QString naytettava(const QString &tiedosto)
+{
+    return QDir::toNativeSeparators(tiedosto);
+}
+
+// The file's bytes, at most `enintaan` + 1 of them (a list longer than any list can be is
+// damaged however long it is); false when it is no regular file or cannot be opened.
+bool lueEnintaan(const QString &tiedosto, qint64 enintaan, QByteArray &d)
+{
+    QFile f(tiedosto);
+    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly))
+        return false;
+    d = f.read(enintaan + 1);
+    return true;
+}
+
+// A damaged or unreadable list goes aside under the name + ".rikki" before anything replaces
+// it; an earlier one there gives way (the last one is kept).
+bool siirraSivuun(const QString &tiedosto)
+{
+    const QString rikki = PeliEnkat::rikkinaisenNimi(tiedosto);
+    if (OnTavallinenTiedosto(rikki))
+        QFile::remove(rikki);
+    return QFile::rename(tiedosto, rikki);
+}
 } // namespace
+
+QString PeliEnkat::rikkinaisenNimi(const QString &tiedosto)
+{
+    return tiedosto + QStringLiteral(".rikki");
+}
+
+qint64 PeliEnkat::suurinKoko() const
+{
+    // Each row a name of at most 65 535 bytes and a value, then the checksum.
+    return qint64(ennatykset_.size()) * (2 + 65535 + 8) + 2;
+}
 
 void PeliEnkat::Luo(int rivit, const QString &avain, const QString &suunta)
 {
@@ -45,25 +84,46 @@ short PeliEnkat::Tarkiste() const
 
 void PeliEnkat::Avaa(Dialogit &dialogit, const QString &tiedosto, const QString &muokkaus)
 {
+    dialogit_ = &dialogit;
     for (Ennatys &e : ennatykset_)
         e = Ennatys{};
-    QFile f(tiedosto);
-    if (!f.exists()) {
-        // The first start: an empty file, which reads as ten empty rows.
-        if (!f.open(QIODevice::WriteOnly))
-            throw AjoVirhe(Virhenro::EiTiedostoa, "Tiedostoa ei voi luoda: " + tiedosto.toStdString());
-        f.close();
+    muuttunut_ = false;
+    if (!QFileInfo::exists(tiedosto)) {
+        // The first start: an empty file, which reads as ten empty rows. Should it not come
+        // about, nothing is lost: a save tells why it cannot write.
+        QFile f(tiedosto);
+        if (f.open(QIODevice::WriteOnly))
+            f.close();
         return;
     }
-    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly))
-        throw AjoVirhe(Virhenro::EiTiedostoa, "Tiedostoa ei voi avata: " + tiedosto.toStdString());
-    const QByteArray d = f.readAll();
-    f.close();
-    if (!lueRivit(d)) {
-        dialogit.viesti(muokkaus.isEmpty() ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.")
-                                           : muokkaus,
-                        QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+    QByteArray d;
+    if (!lueEnintaan(tiedosto, suurinKoko(), d)) {
+        // A folder in its place, a pipe, no permission to read: told plainly, and a file that
+        // cannot be read goes aside, so that the next list does not replace it unseen.
+        const bool siirretty = QFileInfo(tiedosto).isFile() && siirraSivuun(tiedosto);
+        QString teksti = QStringLiteral("Parhaiden arvosanojen listaa ei voitu lukea tiedostosta\n%1.")
+                             .arg(naytettava(tiedosto));
+        teksti += siirretty
+                      ? QStringLiteral(
+                            "\n\nTiedosto on siirretty talteen nimelle\n%1,\nja lista aloitetaan tyhjänä.")
+                            .arg(naytettava(rikkinaisenNimi(tiedosto)))
+                      : QStringLiteral("\n\nLista on tyhjä tämän pelin ajan.");
+        dialogit.viesti(teksti, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        return;
+    }
+    if (d.size() > suurinKoko() || !lueRivit(d)) {
+        const bool siirretty = siirraSivuun(tiedosto);
+        QString teksti = muokkaus.isEmpty()
+                             ? QStringLiteral("Tiedostoa on muokattu! Ennätykset tyhjennetään.")
+                             : muokkaus;
+        teksti += siirretty
+                      ? QStringLiteral("\n\nVanha lista on tallessa tiedostossa\n%1.")
+                            .arg(naytettava(rikkinaisenNimi(tiedosto)))
+                      : QStringLiteral("\n\nVanhaa listaa ei voitu siirtää talteen, joten sen päälle ei "
+                                       "kirjoiteta.");
+        dialogit.viesti(teksti, QStringLiteral("Tolvakko"), Kuvake::Varoitus);
         Nollaa(QStringLiteral("(nimetön)"), 0);
+        muuttunut_ = false;
     }
 }
 
@@ -89,26 +149,49 @@ bool PeliEnkat::lueRivit(const QByteArray &d)
         std::memcpy(&e.arvo, &v, sizeof v);
     }
     const short tallennettu = short(u16());
-    return tallennettu == Tarkiste();
+    // A file cut short, or with more after the checksum, is no list this game wrote (an empty
+    // file is the first start's empty list).
+    return tallennettu == Tarkiste() && (d.isEmpty() || k == d.size());
 }
 
 void PeliEnkat::YhdistaTiedosto(const QString &tiedosto)
 {
-    QFile f(tiedosto);
-    if (!OnTavallinenTiedosto(tiedosto) || !f.open(QIODevice::ReadOnly))
+    QByteArray d;
+    if (!lueEnintaan(tiedosto, suurinKoko(), d) || d.size() > suurinKoko())
         return;
-    const QByteArray d = f.readAll();
-    f.close();
     PeliEnkat levylla = *this;
-    // An empty or damaged file has nothing to keep.
+    // An empty or damaged file has nothing to keep; the rows taken in are the file's already,
+    // no change of this run's.
+    const bool muuttunut = muuttunut_;
     if (!d.isEmpty() && levylla.lueRivit(d))
         Yhdista(levylla);
+    muuttunut_ = muuttunut;
 }
 
 void PeliEnkat::TallennaYhdistaen(const QString &tiedosto)
 {
     YhdistaTiedosto(tiedosto);
     Tallenna(tiedosto);
+}
+
+bool PeliEnkat::TallennaYhdistaenTaiKerro(Dialogit &dialogit, const QString &tiedosto)
+{
+    YhdistaTiedosto(tiedosto);
+    return TallennaTaiKerro(dialogit, tiedosto);
+}
+
+bool PeliEnkat::TallennaTaiKerro(Dialogit &dialogit, const QString &tiedosto)
+{
+    try {
+        Tallenna(tiedosto);
+        return true;
+    } catch (const AjoVirhe &) {
+        dialogit.viesti(QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon\n")
+                            + naytettava(tiedosto)
+                            + QStringLiteral(".\nLevy voi olla täynnä tai kirjoitussuojattu."),
+                        QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        return false;
+    }
 }
 
 void PeliEnkat::Yhdista(const PeliEnkat &muut)
@@ -124,8 +207,33 @@ void PeliEnkat::Yhdista(const PeliEnkat &muut)
             Lisaa(e.nimi, e.arvo);
 }
 
-void PeliEnkat::Tallenna(const QString &tiedosto) const
+void PeliEnkat::Tallenna(const QString &tiedosto)
 {
+    // What lies there now and cannot be read as a list (damaged since it was read, or left
+    // in place when it could not be moved) goes aside first; a folder or a pipe, nothing of
+    // the game's, is not replaced at all.
+    const QFileInfo levylla(tiedosto);
+    if (levylla.exists()) {
+        if (!levylla.isFile())
+            throw AjoVirhe(Virhenro::Levy, "Tiedoston paikalla on jotain muuta: " + tiedosto.toStdString());
+        QByteArray d;
+        bool rikki = !lueEnintaan(tiedosto, suurinKoko(), d);
+        if (!rikki && !d.isEmpty()) {
+            PeliEnkat luettu = *this;
+            rikki = d.size() > suurinKoko() || !luettu.lueRivit(d);
+        }
+        if (rikki) {
+            if (!siirraSivuun(tiedosto))
+                throw AjoVirhe(Virhenro::Levy, "Listaa ei voi siirtää talteen: " + tiedosto.toStdString());
+            if (dialogit_)
+                dialogit_->viesti(
+                    QStringLiteral("Parhaiden arvosanojen lista tiedostossa\n%1\noli vioittunut. "
+                                   "Se on tallessa tiedostossa\n%2.")
+                        .arg(naytettava(tiedosto), naytettava(rikkinaisenNimi(tiedosto))),
+                    QStringLiteral("Tolvakko"), Kuvake::Varoitus);
+        }
+    }
+
     QByteArray b;
     for (const Ennatys &e : ennatykset_) {
         const QByteArray nimi = e.nimi.toLatin1();
@@ -137,11 +245,14 @@ void PeliEnkat::Tallenna(const QString &tiedosto) const
             b.append(char((v >> (8 * i)) & 0xff));
     }
     kirjoita16(b, std::uint16_t(Tarkiste()));
+    // Noted while under way, in the folder of notes beside the list (the data folder's).
+    const KirjoitusMuistissa muistissa(KeskenjaaneetKansio(levylla.absolutePath()), tiedosto);
     QSaveFile f(tiedosto);
     // flush() first: a write that fails while committing must not replace the old list.
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.flush() || !f.commit())
         throw AjoVirhe(Virhenro::Levy, "Tiedostoon ei voi kirjoittaa: " + tiedosto.toStdString());
     SynkronoiKansio(tiedosto);
+    muuttunut_ = false;
 }
 
 void PeliEnkat::Lisaa(const QString &nimi, double arvo)
@@ -152,6 +263,7 @@ void PeliEnkat::Lisaa(const QString &nimi, double arvo)
             for (std::size_t k = ennatykset_.size() - 1; k > r; --k)
                 ennatykset_[k] = ennatykset_[k - 1];
             ennatykset_[r] = Ennatys{nimi, arvo};
+            muuttunut_ = true;
             return;
         }
     }
@@ -161,6 +273,7 @@ void PeliEnkat::Nollaa(const QString &nimi, double arvo)
 {
     for (Ennatys &e : ennatykset_)
         e = Ennatys{nimi.isEmpty() ? QStringLiteral("(nimetön)") : nimi, arvo};
+    muuttunut_ = true;
 }
 
 double PeliEnkat::HaeArvo(int rivi) const

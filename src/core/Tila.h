@@ -79,6 +79,8 @@ struct Musa
     QString nimi;
     bool soitetaan = false;
     std::int32_t pituus = 0;
+    // Listed but not measured yet: the pieces are measured after start-up (MittaaMusat).
+    bool mittaamatta = false;
 };
 
 struct Paikka

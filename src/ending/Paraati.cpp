@@ -90,6 +90,11 @@ void Paraati::sivuuta()
         return;
     ajastin_->pysayta();
     odottaaTikkia_ = false;
+    valmis();
+}
+
+void Paraati::valmis()
+{
     hahmo_ = -1;
     nimi_.clear();
     vasen_ = KaistanLeveys;
@@ -158,12 +163,7 @@ void Paraati::etene()
             k_ = 0;
             asetu(true);
         } else {
-            hahmo_ = -1;
-            nimi_.clear();
-            vasen_ = KaistanLeveys;
-            vaihe_ = Vaihe::Valmis;
-            if (muuttui)
-                muuttui();
+            valmis();
         }
         break;
     default:

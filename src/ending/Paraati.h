@@ -74,6 +74,8 @@ public:
 
 private:
     void etene();
+    // The last figure has gone (or the rest were skipped): the lane is empty.
+    void valmis();
     void odotaTikki();
     std::int64_t tikki() const;
 

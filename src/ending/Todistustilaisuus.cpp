@@ -124,7 +124,7 @@ void Todistustilaisuus::ratkaise()
             if (vaihe_ != Vaihe::Lopussa)
                 return;
             vaihe(p, 3, [&] { p.enkat.Lisaa(ListanNimi(nimi), double(todistus_.keskiarvo)); });
-            vaihe(p, 4, [&] { p.enkat.TallennaYhdistaen(enkat); });
+            vaihe(p, 4, [&] { p.enkat.TallennaYhdistaenTaiKerro(p.dialogit, enkat); });
         }
     }
     if (muuttui)

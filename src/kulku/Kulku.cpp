@@ -661,17 +661,12 @@ void Kulku::tallennaLopuksi()
 {
     Proseduuri pr(p, "Private Sub Form_Unload(Cancel As Integer)");
     vaihe(p, 1, [&] { tallennaAsetukset(p); });
-    // A list that cannot be written is told plainly, as a game that cannot be saved is.
-    const QString enkat = QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk"));
-    try {
-        // Whatever another game wrote there meanwhile stays.
-        p.enkat.TallennaYhdistaen(enkat);
-    } catch (const AjoVirhe &) {
-        p.dialogit.viesti(QStringLiteral("Parhaiden arvosanojen listaa ei voitu tallentaa tiedostoon\n")
-                              + QDir::toNativeSeparators(enkat)
-                              + QStringLiteral(".\nLevy voi olla täynnä tai kirjoitussuojattu."),
-                          QStringLiteral("Tolvakko"), Kuvake::Varoitus);
-    }
+    // The list is written only when this run changed it and could not write it then (whatever
+    // another game wrote there meanwhile stays); a list that cannot be written is told
+    // plainly, as a game that cannot be saved is.
+    if (p.enkat.muuttunut())
+        p.enkat.TallennaYhdistaenTaiKerro(p.dialogit,
+                                          QDir(p.datakansio).filePath(QStringLiteral("parhaat.enk")));
 }
 
 void Kulku::koodiMoodi()

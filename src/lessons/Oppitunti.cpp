@@ -53,6 +53,29 @@ bool kavele(int &x, int &y, int &suunta, int tx, int ty)
     return false;
 }
 
+} // namespace
+
+bool LuokkapaikkaMahdollinen(int i, int x, int y)
+{
+    const int tx = kohdeX(i);
+    const int ty = kaytava(i);
+    // Seated at once (the lesson window was in sight when the pupil came in).
+    if (x == -5 || (x == tx && y == ty - 26))
+        return true;
+    // Every step of the walk from the door, which ends at the desk within the picture.
+    int kx = LuokanOviX;
+    int ky = LuokanOviY;
+    int suunta = 0;
+    for (int askel = 0; askel < 1000; ++askel) {
+        if (kx == x && ky == y)
+            return true;
+        if (kavele(kx, ky, suunta, tx, ty))
+            return false;
+    }
+    return false;
+}
+
+namespace {
 QString korvaaEnsimmainen(QString teksti, const QString &nimi)
 {
     const qsizetype i = teksti.indexOf(QLatin1Char('&'));

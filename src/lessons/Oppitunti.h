@@ -18,6 +18,10 @@
 struct Peli;
 class Ajastin;
 
+// Whether (x, y) is a place pupil i can take in the classroom picture: on its way from the
+// door (LuokanOviX, LuokanOviY) to its desk, at its desk, or about to be seated there (x -5).
+bool LuokkapaikkaMahdollinen(int i, int x, int y);
+
 // What the lesson window shows; the rules keep it up to date.
 struct Luokkanakyma
 {

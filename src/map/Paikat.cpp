@@ -188,8 +188,8 @@ void MeneHuoneeseen(Peli &p, int hahmoi, int huonei)
     vaihe(p, 2, [&] {
         Hahmo &h = p.hahmot[hahmoi];
         h.huone = huonei;
-        h.luokkax = 356;
-        h.luokkay = 16;
+        h.luokkax = LuokanOviX;
+        h.luokkay = LuokanOviY;
         // With the map in sight the lesson window seats the pupil at once.
         if (p.kohtaukset.karttaNakyvissa())
             h.luokkax = -5;

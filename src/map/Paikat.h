@@ -15,6 +15,9 @@ void NaytaPaikka(Peli &p, const QString &nimi);
 void PaikanToiminto(Peli &p);
 // The player (hahmoi 0) or pupil hahmoi goes into room huonei (0: out onto the map).
 void MeneHuoneeseen(Peli &p, int hahmoi, int huonei);
+// Where a pupil coming into a room starts in the classroom picture: at its door.
+constexpr int LuokanOviX = 356;
+constexpr int LuokanOviY = 16;
 // Where a figure stands in front of room huonei's door; rooms without a door of their own keep
 // the caller's hx, hy, adjusted the same way. Returns 0.
 int AnnaHuoneenOvenPaikka(Peli &p, int huonei, int &hx, int &hy);

@@ -76,6 +76,7 @@ struct Kuvio
     int kerros = 0;
     QRect vanha, uusi;
     bool piirretaan = false;
+    bool palauttaa = false; // drawing it puts back a saved background at its old box
 };
 
 // The boxes that changed on the floors during one frame; a fixed table, nothing allocated.
@@ -290,10 +291,12 @@ void PiirraKartta(Peli &p, int tapa)
             if (nk.pHTyhjaKerros[i - 1] != h.kerros
                 || nk.pHTyhjaTyhjennys[i - 1] != nk.tyhjennyksia[h.kerros])
                 tausta = QImage();
-            const bool muuttui = kaikki || !nk.piirretty[i - 1] || tausta.isNull() || h.x != h.vanhax
-                                 || h.y != h.vanhay || nk.pHSprite[i - 1].cacheKey() != nk.piirrettyKuva[i - 1]
+            const bool muuttui = kaikki || !nk.piirretty[i - 1] || tausta.isNull() || nk.tahrattu[i - 1]
+                                 || h.x != h.vanhax || h.y != h.vanhay
+                                 || nk.pHSprite[i - 1].cacheKey() != nk.piirrettyKuva[i - 1]
                                  || nk.pHMask[i - 1].cacheKey() != nk.piirrettyMaski[i - 1];
-            kuviot[kuvioita++] = {i, h.kerros, laatikko(h.vanhax, h.vanhay), laatikko(h.x, h.y), muuttui};
+            kuviot[kuvioita++] = {i, h.kerros, laatikko(h.vanhax, h.vanhay), laatikko(h.x, h.y), muuttui,
+                                  !tausta.isNull()};
         }
     });
     if (p.huone == 0) {
@@ -301,7 +304,8 @@ void PiirraKartta(Peli &p, int tapa)
                              || p.uusix != p.vanhax || p.UusiY != p.vanhay || p.suunta != nk.piirrettySuunta
                              || p.karttakuvat.pSprite.cacheKey() != nk.pelaajanKuva
                              || nk.pMask.cacheKey() != nk.pelaajanMaski;
-        kuviot[kuvioita++] = {0, p.kerros, laatikko(p.vanhax, p.vanhay), laatikko(p.uusix, p.UusiY), muuttui};
+        kuviot[kuvioita++] = {0, p.kerros, laatikko(p.vanhax, p.vanhay), laatikko(p.uusix, p.UusiY), muuttui,
+                              !nk.pTyhja.isNull()};
     } else {
         nk.pelaajaPiirretty = false;
     }
@@ -334,6 +338,13 @@ void PiirraKartta(Peli &p, int tapa)
                 continue;
             Hahmo &h = p.hahmot[i];
             if (kuviot[k].piirretaan) {
+                // A figure drawn after this one that puts back its old background over this
+                // one's box does it after this one's background is taken.
+                bool tahra = false;
+                for (int m = k + 1; m < kuvioita && !tahra; ++m)
+                    tahra = kuviot[m].piirretaan && kuviot[m].palauttaa && kuviot[m].kerros == kuviot[k].kerros
+                            && kuviot[m].vanha.intersects(kuviot[k].uusi);
+                nk.tahrattu[i - 1] = tahra;
                 piirraPaikalleen(kerroskuva(p, h.kerros), nk.pHTyhja[i - 1], h.vanhax, h.vanhay, h.x, h.y,
                                  nk.pHMask[i - 1], nk.pHSprite[i - 1]);
                 nk.pHTyhjaKerros[i - 1] = h.kerros;

@@ -1,13 +1,16 @@
 #include "save/Tallennus.h"
 
+#include "core/Aika.h"
 #include "core/Asetukset.h"
 #include "core/Haut.h"
 #include "core/Levy.h"
 #include "core/Peli.h"
 #include "core/Tilarivi.h"
 #include "core/Virhe.h"
+#include "lessons/Oppitunti.h"
 #include "map/Kavely.h"
 #include "map/Piirto.h"
+#include "social/Kiristys.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +128,48 @@ bool paikkaKelpaa(int x, int y, int kerros, const std::array<QSize, 2> &kerrokse
     return k.isEmpty() || (x < k.width() && y < k.height());
 }
 
+// --- What play can reach, from the rules that change each value.
+
+// The school day on the clock: a day starts at 7.50 (the morning, the principal's talk); the
+// tick that reaches 15.46 ends it (a lesson still open then closes first, within that tick).
+const std::int64_t PaivaAlkaaS = 7 * 3600 + 50 * 60;
+const std::int64_t PaivaLoppuuS = 15 * 3600 + 46 * 60;
+
+// The clock hour a lesson slot 1..7 begins (8, 9, 10, 11, 13, 14, 15); its class may be let in
+// and its script begun five minutes before.
+int tunninAlkuS(int tunti)
+{
+    return (tunti <= 4 ? tunti + 7 : tunti + 8) * 3600 - 5 * 60;
+}
+
+// Money: the purse starts at 10 euros and grows by 3 at each day's end (four of them before
+// Friday's, which ends the week), by 3 at most at each day's lunch (a word solved within 20
+// seconds) and by extortion; it shrinks by purchases, which need the money in the purse, and by
+// a failed extortion, which takes 0 to 1,90 euros whatever is in it. Extortion has no limit of
+// its own but the player's pace: counted at one attempt a second of the school week's clock,
+// more than anybody clicks through the message box each attempt shows.
+const Valuutta RahatAlussa = euroina(10);
+constexpr int IltojaViikossa = 4;
+const Valuutta Iltaraha = euroina(3);
+constexpr int RuokailujaViikossa = 5;
+const Valuutta Ruokailubonus = euroina(3);
+const std::int64_t KiristyksiaViikossa = 5 * (PaivaLoppuuS - PaivaAlkaaS);
+const Valuutta SuurinKiristysmenetys = euroina(1.9);
+// A game marked by the code console may hold whatever its money code gave (1 000 euros a time,
+// any number of times): only a sanity bound holds there.
+const Valuutta KoodipelinRahat = euroina(1000000);
+constexpr std::int32_t KoodeillaPelattu = 99999999;
+
+Valuutta rahatEnintaan(const Tallennerajat &r)
+{
+    return RahatAlussa + IltojaViikossa * Iltaraha + RuokailujaViikossa * Ruokailubonus
+           + KiristyksiaViikossa * r.suurinKiristys;
+}
+Valuutta rahatVahintaan()
+{
+    return -KiristyksiaViikossa * SuurinKiristysmenetys;
+}
+
 QString vioittunut(const QString &mika)
 {
     return QStringLiteral("Tallennettu peli on vioittunut: %1.\nPeliä ei ladattu.").arg(mika);
@@ -139,6 +184,33 @@ void paivitaTilarivi(Peli &p)
 }
 
 } // namespace
+
+Tallennerajat::Tallennerajat()
+{
+    for (auto &paiva : oppitunti)
+        paiva.fill(true);
+}
+
+Tallennerajat tallenteenRajat(const Peli &p)
+{
+    Tallennerajat r;
+    r.hahmoja = p.hahmoja;
+    for (int k = 1; k <= 2; ++k)
+        r.kerrokset[std::size_t(k - 1)] = p.karttakuvat.pohja[k].size();
+    bool lukujarjestys = false;
+    for (int d = 1; d <= 5; ++d)
+        for (int t = 1; t <= 7; ++t)
+            lukujarjestys = lukujarjestys || p.lukujarjestys(d, t) != 0;
+    if (lukujarjestys)
+        for (int d = 1; d <= 5; ++d)
+            for (int t = 1; t <= 7; ++t)
+                r.oppitunti[std::size_t(d - 1)][std::size_t(t - 1)] = p.lukujarjestys(d, t) != 0;
+    int alykkain = 0;
+    for (int i = 1; i <= std::min(p.hahmoja, 20); ++i)
+        alykkain = std::max(alykkain, p.hahmot[i].alykkyys);
+    r.suurinKiristys = std::max<Valuutta>(0, Kiristyssumma(alykkain, p.vahvuus, 20));
+    return r;
+}
 
 Pelitallenne otaTallenne(const Tila &t)
 {
@@ -175,7 +247,8 @@ QByteArray tallenteenTavut(const Pelitallenne &s)
     kirjoita16(b, s.UusiY);
     kirjoita16(b, s.suunta);
     kirjoita64(b, s.rahat);
-    kirjoita16(b, s.juoma);
+    // A drink bought past what the field holds is kept at its most, not wrapped to a negative.
+    kirjoita16(b, std::clamp(s.juoma, 0, 32767));
     kirjoita16(b, s.lunttikaveri);
     for (int k = 0; k < 35; ++k) {
         const Arvosana &a = s.arvosanat(arvosananPaiva(k), arvosananTunti(k));
@@ -194,9 +267,10 @@ QByteArray tallenteenTavut(const Pelitallenne &s)
     return b;
 }
 
-QString
-lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &kerrokset, Pelitallenne &ulos)
+QString lueTallenne(const QByteArray &tavut, const Tallennerajat &rajat, Pelitallenne &ulos)
 {
+    const int hahmoja = rajat.hahmoja;
+    const std::array<QSize, 2> &kerrokset = rajat.kerrokset;
     if (!tavut.startsWith(Tallennus::Tunniste))
         return QStringLiteral("Tunnistamaton tiedostomuoto!");
     if (hahmoja < 0 || hahmoja > 20 || tavut.size() < Tallennus::koko(hahmoja))
@@ -243,6 +317,11 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
         return vioittunut(QStringLiteral("päivä %1 ei ole maanantain ja perjantain väliltä").arg(s.paiva));
     if (!std::isfinite(s.aika) || s.aika < 0 || s.aika >= 1)
         return vioittunut(QStringLiteral("kellonaika ei kelpaa"));
+    const std::int64_t nyt = Aika::sekunnit(s.aika);
+    if (nyt < PaivaAlkaaS || nyt > PaivaLoppuuS)
+        return vioittunut(QStringLiteral("kellonaika %1.%2 ei ole koulupäivän ajalta")
+                              .arg(Aika::tunti(s.aika))
+                              .arg(Aika::minuutti(s.aika), 2, 10, QLatin1Char('0')));
     if (s.kerros < 1 || s.kerros > 2)
         return vioittunut(QStringLiteral("kerros %1").arg(s.kerros));
     if (!paikkaKelpaa(s.uusix, s.UusiY, s.kerros, kerrokset))
@@ -250,10 +329,13 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
             QStringLiteral("Eetun paikka (%1, %2) on kartan ulkopuolella").arg(s.uusix).arg(s.UusiY));
     if (s.suunta < 1 || s.suunta > 4)
         return vioittunut(QStringLiteral("suunta %1").arg(s.suunta));
+    // Drink is bought at 1 euro for an hour of it: its bound from the money a week brings is
+    // beyond what the field holds, so only a negative drink is no game's.
     if (s.juoma < 0)
         return vioittunut(QStringLiteral("juoma %1").arg(s.juoma));
-    // A school week's purse: anything beyond a million euros is no game's money.
-    if (s.rahat > euroina(1000000) || s.rahat < -euroina(1000000))
+    const bool koodeilla = s.pelinumero == KoodeillaPelattu;
+    if (koodeilla ? s.rahat > KoodipelinRahat || s.rahat < -KoodipelinRahat
+                  : s.rahat > rahatEnintaan(rajat) || s.rahat < rahatVahintaan())
         return vioittunut(QStringLiteral("rahat"));
     if (s.lunttikaveri < 0 || s.lunttikaveri > hahmoja)
         return vioittunut(QStringLiteral("lunttikaveri %1").arg(s.lunttikaveri));
@@ -261,9 +343,22 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
         const int pv = arvosananPaiva(k);
         const int t = arvosananTunti(k);
         const Arvosana &a = s.arvosanat(pv, t);
-        if (a.kysytty < 0 || a.osumia < 0 || a.vaarin < 0 || !std::isfinite(a.pisteet) || a.pisteet < 0
-            || a.pisteet > 10)
-            return vioittunut(QStringLiteral("päivän %1 tunnin %2 tulos").arg(pv).arg(t));
+        const QString tulos = QStringLiteral("päivän %1 tunnin %2 tulos").arg(pv).arg(t);
+        // A lesson counts its questions to the player, and judges each once (a caught cheat
+        // note adds five asked and five wrong); an activity marks the spare field 1.
+        if (a.kysytty < 0 || a.osumia < 0 || a.vaarin < 0 || a.osumia + a.vaarin > a.kysytty
+            || !std::isfinite(a.pisteet) || a.pisteet < 0 || a.pisteet > 10 || a.varalla < 0 || a.varalla > 1)
+            return vioittunut(tulos);
+        const bool kirjattu
+            = a.kysytty != 0 || a.osumia != 0 || a.vaarin != 0 || a.varalla != 0 || a.pisteet != 0;
+        if (!kirjattu)
+            continue;
+        // Nothing is recorded for a free slot.
+        if (!rajat.oppitunti[std::size_t(pv - 1)][std::size_t(t - 1)])
+            return vioittunut(tulos + QStringLiteral(" vapaalla tunnilla"));
+        // Nor for a lesson not begun yet (the code console may have set the clock back).
+        if (!koodeilla && (pv > s.paiva || (pv == s.paiva && nyt < tunninAlkuS(t))))
+            return vioittunut(tulos + QStringLiteral(" tunnilta, jota ei ole vielä pidetty"));
     }
     for (int i = 1; i <= 20; ++i) {
         const float y = s.ystavyys[i];
@@ -275,6 +370,11 @@ lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &ke
         if (o.kerros < 1 || o.kerros > 2 || !paikkaKelpaa(o.x, o.y, o.kerros, kerrokset) || o.kuva < 0
             || o.kuva > 4 || !onkoHuone(o.huone))
             return vioittunut(QStringLiteral("oppilaan %1 tiedot").arg(i));
+        // In the classroom: on its way from the door to its desk (the school's data starts
+        // everybody at 0, 0, which a room's door replaces).
+        const bool alussa = o.luokkax == 0 && o.luokkay == 0 && (o.huone == 0 || o.huone > 500);
+        if (!alussa && !LuokkapaikkaMahdollinen(i, o.luokkax, o.luokkay))
+            return vioittunut(QStringLiteral("oppilaan %1 paikka luokassa").arg(i));
     }
     ulos = std::move(s);
     return {};
@@ -314,6 +414,9 @@ bool TallennaPeli(Peli &p, const QString &tiedosto)
         return false;
     const bool oliJo = QFileInfo::exists(tiedosto);
     const QByteArray tavut = tallenteenTavut(otaTallenne(p));
+    // Noted while under way: a write killed half-way leaves its temporary file beside the
+    // player's saves, and the next start removes it (SiivoaKeskenjaaneet).
+    const KirjoitusMuistissa muistissa(KeskenjaaneetKansio(p.datakansio), tiedosto);
     QSaveFile f(tiedosto);
     bool onnistui = f.open(QIODevice::WriteOnly);
     if (onnistui)
@@ -354,11 +457,8 @@ bool LataaPeli(Peli &p, const QString &tiedosto, const std::function<void()> &en
     const QByteArray tavut = f.read(Tallennus::koko(std::clamp(p.hahmoja, 0, 20)));
     f.close();
 
-    std::array<QSize, 2> kerrokset;
-    for (int k = 1; k <= 2; ++k)
-        kerrokset[std::size_t(k - 1)] = p.karttakuvat.pohja[k].size();
     Pelitallenne s;
-    QString virhe = lueTallenne(tavut, p.hahmoja, kerrokset, s);
+    QString virhe = lueTallenne(tavut, tallenteenRajat(p), s);
     // Whoever stands on the map stands on its floor: not in a wall, not in a room's furniture.
     if (virhe.isEmpty()) {
         // Judged on the floor as loaded, without the figures drawn on it.

@@ -55,15 +55,32 @@ struct Pelitallenne
     std::vector<Oppilas> oppilaat; // pupils 1..hahmoja
 };
 
+// What a saved game is checked against besides its own bytes: the school as loaded.
+struct Tallennerajat
+{
+    int hahmoja = 0;
+    // The sizes of the floor pictures 1 and 2 that bound the positions (an empty size: no
+    // picture loaded, a position need only be non-negative).
+    std::array<QSize, 2> kerrokset;
+    // The week's timetable by day and slot (0-based): a lesson in the slot; without a
+    // timetable (a school read from no data) every slot may hold one.
+    std::array<std::array<bool, 7>, 5> oppitunti;
+    // The most a single extortion brings: the cleverest pupil, fully friends.
+    Valuutta suurinKiristys = 0;
+    Tallennerajat();
+};
+// The bounds of the school now loaded in `p`.
+Tallennerajat tallenteenRajat(const Peli &p);
+
 // The state's saved part, and the file's bytes for it.
 Pelitallenne otaTallenne(const Tila &t);
 QByteArray tallenteenTavut(const Pelitallenne &s);
-// Reads the bytes of a saved game of a school with `hahmoja` pupils. Returns an empty text
-// and fills `ulos` when the file is whole and every value is in range; otherwise the Finnish
-// message to show the player. `kerrokset` are the sizes of the floor pictures 1 and 2 that
-// bound the positions (an empty size: no picture loaded, a position need only be non-negative).
-QString
-lueTallenne(const QByteArray &tavut, int hahmoja, const std::array<QSize, 2> &kerrokset, Pelitallenne &ulos);
+// Reads the bytes of a saved game. Returns an empty text and fills `ulos` when the file is
+// whole and holds a state play can reach: every value in its range, the lessons' records
+// agreeing with each other and with the week's day and clock, the pupils' classroom places on
+// their ways to their desks, the money within what a week brings; otherwise the Finnish
+// message to show the player.
+QString lueTallenne(const QByteArray &tavut, const Tallennerajat &rajat, Pelitallenne &ulos);
 // Puts a checked saved game into the state (nothing else is touched).
 void asetaTallenne(Tila &t, const Pelitallenne &s);
 

@@ -1,5 +1,7 @@
 #include "shell/MidiSoitinFs.h"
 
+#include "shell/Musiikki.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -395,12 +397,20 @@ bool MidiSoitinFs::luoSynth(Kanava &k)
 
 void MidiSoitinFs::avaa(const QString &alias, const QString &tiedosto)
 {
+    // No more than a piece's worth is read: a file that has grown since it was measured (or
+    // a pipe by the name) is not taken whole into memory.
     QFile f(tiedosto);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const QFileInfo i(tiedosto);
+    if (!i.isFile() || i.size() > MusaEnintaanTavuja || !f.open(QIODevice::ReadOnly)) {
         sulje(alias);
         return;
     }
-    avaaData(alias, f.readAll());
+    const QByteArray d = f.read(MusaEnintaanTavuja + 1);
+    if (d.size() > MusaEnintaanTavuja) {
+        sulje(alias);
+        return;
+    }
+    avaaData(alias, d);
 }
 
 void MidiSoitinFs::avaaData(const QString &alias, const QByteArray &midi)

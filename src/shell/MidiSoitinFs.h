@@ -32,7 +32,8 @@ public:
     static QString oletusAanifontti();
     QString aanifontti() const { return aanifontti_; }
 
-    // A file that cannot be read or is no MIDI file leaves the alias closed.
+    // A file that cannot be read, is no MIDI file or is larger than MusaEnintaanTavuja leaves
+    // the alias closed.
     void avaa(const QString &alias, const QString &tiedosto) override;
     void avaaData(const QString &alias, const QByteArray &midi) override;
     // Plays from the current position; at the end of the piece it does nothing.

@@ -5,7 +5,9 @@
 #include "core/Virhe.h"
 #include "shell/MidiSoitinFs.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -16,8 +18,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcMusiikki)
 
 namespace {
 const QString MusaAlias = QStringLiteral("musa");
+// The pieces are measured under an alias of their own: the measuring after start-up must not
+// take the piece that already plays.
+const QString MittausAlias = QStringLiteral("mitta");
 const QString Musiikit = QStringLiteral("Musiikit");
 const QString MusaPituudet = QStringLiteral("MusaPituudet");
+// The files found no piece: "size;modified" of each when it was looked at.
+const QString MusaHylatyt = QStringLiteral("MusaHylatyt");
 constexpr int MusiaEnintaan = 50;
 
 // The leading number of a text, 0 when there is none (a hand-edited value is not an error).
@@ -75,27 +82,81 @@ void askella(Peli &p, int suunta)
         aloitaMusa(p, i);
 }
 
+// A file as it stands on the disk: its size and the time it was last written.
+QString tunniste(const QFileInfo &f)
+{
+    return QStringLiteral("%1;%2").arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+}
+
+// Why a file is no piece to read, judged by its size and its first 14 bytes (the "MThd"
+// chunk: its length, format, tracks and division); empty when it may be read.
+QString eiKappale(const QString &polku)
+{
+    const QFileInfo i(polku);
+    if (!i.exists() || !i.isFile())
+        return QStringLiteral("se ei ole tavallinen tiedosto");
+    if (i.size() > MusaEnintaanTavuja)
+        return QStringLiteral("se on liian suuri (%1 tavua, enintään %2)")
+            .arg(i.size())
+            .arg(MusaEnintaanTavuja);
+    QFile f(polku);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("sitä ei voi lukea");
+    const QByteArray alku = f.read(14);
+    auto be = [&](int k, int n) {
+        quint32 v = 0;
+        for (int j = 0; j < n; ++j)
+            v = (v << 8) | quint8(alku[k + j]);
+        return v;
+    };
+    if (alku.size() < 14 || !alku.startsWith("MThd") || be(4, 4) < 6 || be(8, 2) > 2 || be(10, 2) == 0
+        || be(12, 2) == 0)
+        return QStringLiteral("se ei ole MIDI-tiedosto");
+    return {};
+}
+
+void hylkaa(Peli &p, const Musa &m, const QString &miksi)
+{
+    qCWarning(lcMusiikki).noquote() << QStringLiteral("Kappale %1 ohitetaan: %2.").arg(m.tiedosto, miksi);
+    p.asetukset.tallenna(MusaHylatyt, m.tiedosto, tunniste(QFileInfo(m.tiedosto)));
+}
+
+void mittaa(Peli &p, Musa &m)
+{
+    m.mittaamatta = false;
+    if (const QString miksi = eiKappale(m.tiedosto); !miksi.isEmpty()) {
+        hylkaa(p, m, miksi);
+        return;
+    }
+    p.midi.avaa(MittausAlias, m.tiedosto);
+    m.pituus = pituudeksi(double(p.midi.pituus(MittausAlias)));
+    p.midi.sulje(MittausAlias);
+    if (m.pituus == 0) {
+        hylkaa(p, m, QStringLiteral("sen pituutta ei saatu selville"));
+        return;
+    }
+    p.asetukset.tallenna(MusaPituudet, m.tiedosto, QString::number(m.pituus));
+    p.asetukset.poista(MusaHylatyt, m.tiedosto);
+}
+
 // The pieces of one folder after those already listed, up to the list's end.
 void lueKansio(Peli &p, const QString &k, int &maara)
 {
     const QDir kansio(k);
-    const QStringList tiedostot
-        = kansio.entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &nimi : tiedostot) {
+    const QFileInfoList tiedostot
+        = kansio.entryInfoList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &tiedosto : tiedostot) {
         if (maara == MusiaEnintaan)
             break;
         Musa &m = p.musat[++maara];
-        m.tiedosto = QFileInfo(kansio.filePath(nimi)).absoluteFilePath();
-        m.nimi = nimi;
+        m = Musa();
+        m.tiedosto = tiedosto.absoluteFilePath();
+        m.nimi = tiedosto.fileName();
         m.soitetaan = totuusTekstista(p.asetukset.hae(Musiikit, m.tiedosto, QStringLiteral("True")), true);
         m.pituus = pituudeksi(numeroarvo(p.asetukset.hae(MusaPituudet, m.tiedosto, QStringLiteral("0"))));
-        if (m.pituus == 0) {
-            p.midi.avaa(MusaAlias, m.tiedosto);
-            m.pituus = pituudeksi(double(p.midi.pituus(MusaAlias)));
-            p.midi.sulje(MusaAlias);
-            p.asetukset.tallenna(MusaPituudet, m.tiedosto, QString::number(m.pituus));
-            p.asetukset.synkronoi();
-        }
+        // Found no piece before, and not changed since: not looked at again.
+        m.mittaamatta
+            = m.pituus == 0 && p.asetukset.hae(MusaHylatyt, m.tiedosto, QString()) != tunniste(tiedosto);
     }
 }
 } // namespace
@@ -128,6 +189,41 @@ void LataaMusat(Peli &p)
         vaihe(p, 3, [&] { lueKansio(p, k, maara); });
     p.musia = maara;
 }
+
+int MittaaMusat(Peli &p, int enintaan)
+{
+    Proseduuri pr(p, "Sub MittaaMusat()");
+    int jaljella = 0;
+    bool mitattu = false;
+    for (int i = 1; i <= p.musia; ++i) {
+        Musa &m = p.musat[i];
+        if (!m.mittaamatta)
+            continue;
+        if (enintaan <= 0) {
+            ++jaljella;
+            continue;
+        }
+        --enintaan;
+        mitattu = true;
+        vaihe(p, 1, [&] { mittaa(p, m); });
+    }
+    // The store is written once, when the last piece is done.
+    if (mitattu && jaljella == 0)
+        p.asetukset.synkronoi();
+    return jaljella;
+}
+
+MusienMittaus::MusienMittaus(Peli &p)
+    : p_(p)
+    , ajastin_(p.aikataulu.uusiAjastin([this] {
+        if (MittaaMusat(p_, 1) > 0)
+            ajastin_->kerran(0);
+    }))
+{
+    ajastin_->kerran(0);
+}
+
+MusienMittaus::~MusienMittaus() = default;
 
 QString ValitseAanifontti(const Asetukset &a, const QString &juuri)
 {

@@ -5,18 +5,47 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class Ajastin;
 class Asetukset;
 struct Peli;
 struct Musa;
 
+// The largest piece the game measures or plays: a MIDI file of music is tens or hundreds of
+// kilobytes; anything bigger in the folder is no piece of ours, and it is not read.
+constexpr qint64 MusaEnintaanTavuja = 4 * 1024 * 1024;
+
 // The folders the pieces are read from: "Musiikit" beside the program (read-only once
 // installed), then the player's own one in the per-user data folder, where parhaat.enk lies.
 QStringList MusiikkiKansiot(const Peli &p);
-// Reads the list once at start-up, from every folder in turn, each in name order; measures
-// the pieces whose stored length is 0. The player's folder is made when it is missing, so
-// that it is there to be found.
+// Reads the list once at start-up, from every folder in turn, each in name order, with the
+// stored lengths. Nothing is read from the pieces themselves: those without a stored length
+// are left `mittaamatta` for MittaaMusat, except those found no piece before whose size and
+// date have not changed since ("MusaHylatyt"). The player's folder is made when it is
+// missing, so that it is there to be found.
 void LataaMusat(Peli &p);
+// Measures at most `enintaan` of the pieces left unmeasured, and stores their lengths. A
+// piece is read only when its head is a standard MIDI file's and it is at most
+// MusaEnintaanTavuja long; anything else is skipped with a line in the log and remembered by
+// its size and date, so that it is not looked at again until it changes. Returns how many
+// are left.
+int MittaaMusat(Peli &p, int enintaan = 50);
+// The measuring after start-up: one piece at each firing of a timer of its own, from the
+// moment it is made until none is left, so that no file of the folder holds up the start or
+// the window. Destroying it stops the measuring.
+class MusienMittaus
+{
+public:
+    explicit MusienMittaus(Peli &p);
+    ~MusienMittaus();
+    MusienMittaus(const MusienMittaus &) = delete;
+    MusienMittaus &operator=(const MusienMittaus &) = delete;
+
+private:
+    Peli &p_;
+    std::unique_ptr<Ajastin> ajastin_;
+};
 // The sound font by the setting "Tiedot"/"Aanifontti" and the distribution's defaults
 // (MidiSoitinFs::valitseAanifontti). A set font that is missing, or no font at all, is told
 // in the log: this is called once, as the program starts.

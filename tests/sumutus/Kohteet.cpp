@@ -13,16 +13,23 @@
 #include "map/Kavely.h"
 #include "map/Paikat.h"
 #include "save/Tallennus.h"
+#include "shell/MidiSoitinFs.h"
+#include "shell/Musiikki.h"
+#include "social/Juttelu.h"
+#include "social/Kiristys.h"
 #include "tuki/TestiPeli.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace Sumutus {
 
@@ -338,6 +345,11 @@ Tulos asetukset(const QByteArray &tavut)
     lueSivuutaRehtori(p);
     if (p.pelinopeus < 1 || p.pelinopeus > 3)
         vika(QStringLiteral("game speed %1").arg(p.pelinopeus));
+    // The currency sign goes on the status strip, the key into the list's checksum.
+    if (p.euromerkki.isEmpty() || p.euromerkki.size() > 3)
+        vika(QStringLiteral("a currency sign of %1 characters").arg(p.euromerkki.size()));
+    if (enkatAvain(a).isEmpty() || enkatAvain(a).size() > 9)
+        vika(QStringLiteral("a checksum key of %1 characters").arg(enkatAvain(a).size()));
     p.enkat.Luo(10, enkatAvain(a), QString());
     p.enkat.Avaa(p.dialogit, kansio.filePath(QStringLiteral("sumutus-asetukset.enk")), QString());
     TaytaTilarivi(p);
@@ -352,6 +364,210 @@ Tulos asetukset(const QByteArray &tavut)
     return tulos(pp, true);
 }
 
+// --- A piece of the music folder: the file put in a folder of its own and read as the game
+// reads the folder at start-up, measured after it, and played on the real MIDI player (with the
+// distribution's sound font when there is one): the start, a second of it, a move into it, the
+// end. A piece that was skipped (no MIDI file, or nothing to play) counts as refused.
+Tulos musiikki(const QByteArray &tavut)
+{
+    Pelipohja &pp = pohja();
+    // A skipped piece's line in the log would only slow the run.
+    static const bool hiljaa = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("tolvakko.musiikki.warning=false"));
+        return true;
+    }();
+    (void)hiljaa;
+    static MidiSoitinFs soitin;
+    const QDir kansio(pp.t.kansio.path());
+    QDir(kansio.filePath(QStringLiteral("musiikki"))).removeRecursively();
+    kansio.mkpath(QStringLiteral("musiikki/Musiikit"));
+    kirjoita(kansio.filePath(QStringLiteral("musiikki/Musiikit/kappale.mid")), tavut);
+    Asetukset a(kansio.filePath(QStringLiteral("musiikki/asetukset.ini")));
+    Peli p(pp.t.aikataulu, pp.t.dialogit, pp.t.aanet, soitin, a);
+    p.ohjelmakansio = kansio.filePath(QStringLiteral("musiikki"));
+    LataaMusat(p);
+    if (p.musia != 1 || !p.musat[1].mittaamatta)
+        vika(QStringLiteral("the piece was not listed for measuring"));
+    MittaaMusat(p);
+    const std::int32_t pituus = p.musat[1].pituus;
+    if (pituus < 0)
+        vika(QStringLiteral("a length of %1").arg(pituus));
+    // Measured the same from the bytes themselves.
+    soitin.avaaData(QStringLiteral("nuotit"), tavut);
+    if (soitin.pituus(QStringLiteral("nuotit")) != pituus)
+        vika(QStringLiteral("measured %1 from the folder, %2 from the bytes")
+                 .arg(pituus)
+                 .arg(soitin.pituus(QStringLiteral("nuotit"))));
+    soitin.sulje(QStringLiteral("nuotit"));
+    // Read again: nothing is looked at twice.
+    LataaMusat(p);
+    if (p.musat[1].mittaamatta || p.musat[1].pituus != pituus)
+        vika(QStringLiteral("the piece was looked at again"));
+    TarkistaMusiikki(p);
+    if (pituus > 0) {
+        if (p.nykyinenmusa != 1)
+            vika(QStringLiteral("a piece of %1 ms did not start").arg(pituus));
+        soitin.renderoi(MidiSoitinFs::Taajuus / 10, nullptr);
+        soitin.siirry(QStringLiteral("musa"), pituus / 2);
+        soitin.soita(QStringLiteral("musa"));
+        soitin.renderoi(MidiSoitinFs::Taajuus / 10, nullptr);
+        soitin.siirry(QStringLiteral("musa"), pituus);
+        TarkistaMusiikki(p);
+    } else if (p.nykyinenmusa != 0) {
+        vika(QStringLiteral("a piece without a length was started"));
+    }
+    soitin.sulje(QStringLiteral("musa"));
+    viestit.clear();
+    return pituus > 0 ? Tulos::Luettu : Tulos::Hylatty;
+}
+
+// --- A saved game played: loaded as the load command loads it, then played by the input's
+// remaining bytes taken as the player's keys and clicks, each followed by a moment of the
+// game's clocks, for at most a few game minutes. After every step what the simulator checks
+// of a week that stands without its own bookkeeping: the state still one a saved game may
+// hold (so it saves and loads again), everybody on the map on walkable floor, no two figures
+// on the map overlapping that did not at the start, the clock never back within a day.
+constexpr int TallenteenKoko = Tallennus::koko(14);
+constexpr std::int64_t PelattavaMs = 3 * 60 * 1000 / 4; // three game minutes: 2 s a 500 ms tick
+
+class Pelivahti
+{
+public:
+    explicit Pelivahti(Peli &p)
+        : p_(p)
+        , rajat_(tallenteenRajat(p))
+        , paiva_(p.paiva)
+        , aika_(p.aika)
+    {
+        for (int i = 0; i <= p.hahmoja; ++i)
+            for (int j = i + 1; j <= p.hahmoja; ++j)
+                if (paallekkain(i, j))
+                    alussa_.insert({i, j});
+    }
+
+    void tarkista(const QString &askel)
+    {
+        Pelitallenne s;
+        const QString virhe = lueTallenne(tallenteenTavut(otaTallenne(p_)), rajat_, s);
+        if (!virhe.isEmpty())
+            vika(askel + QStringLiteral(": the state is no saved game's any more: ") + virhe);
+        if (p_.paiva == paiva_ && p_.aika < aika_)
+            vika(askel + QStringLiteral(": the clock ran back"));
+        paiva_ = p_.paiva;
+        aika_ = p_.aika;
+        for (int i = 0; i <= p_.hahmoja; ++i) {
+            if (!kartalla(i))
+                continue;
+            const auto [kerros, x, y] = paikka(i);
+            const Rivipakattu &pohja = p_.karttakuvat.pohja[kerros];
+            const QPoint keski(x + 16, y + 16);
+            if (!pohja.rect().contains(keski) || !OnKavelyvari(p_, pohja.pixel(keski)))
+                vika(askel
+                     + QStringLiteral(": figure %1 at (%2, %3) on floor %4 is in a wall")
+                           .arg(i)
+                           .arg(x)
+                           .arg(y)
+                           .arg(kerros));
+            for (int j = i + 1; j <= p_.hahmoja; ++j)
+                if (paallekkain(i, j) && !alussa_.count({i, j}))
+                    vika(askel + QStringLiteral(": figures %1 and %2 overlap").arg(i).arg(j));
+        }
+    }
+
+private:
+    // Figure 0 is the player.
+    bool kartalla(int i) const { return i == 0 ? p_.huone == 0 : p_.hahmot[i].huone == 0; }
+    std::tuple<int, int, int> paikka(int i) const
+    {
+        if (i == 0)
+            return {p_.kerros, p_.uusix, p_.UusiY};
+        const Hahmo &h = p_.hahmot[i];
+        return {h.kerros, h.x, h.y};
+    }
+    bool paallekkain(int i, int j) const
+    {
+        if (!kartalla(i) || !kartalla(j))
+            return false;
+        const auto [ka, xa, ya] = paikka(i);
+        const auto [kb, xb, yb] = paikka(j);
+        return ka == kb && xa < xb + 32 && ya < yb + 32 && xb < xa + 32 && yb < ya + 32;
+    }
+
+    Peli &p_;
+    Tallennerajat rajat_;
+    int paiva_;
+    double aika_;
+    std::set<std::pair<int, int>> alussa_;
+};
+
+Tulos pelaaminen(const QByteArray &tavut)
+{
+    Pelipohja &pp = pohja();
+    Peli &p = *pp.t;
+    const QString polku = QDir(pp.t.kansio.path()).filePath(QStringLiteral("pelaaminen.tvk"));
+    kirjoita(polku, tavut.left(TallenteenKoko));
+    const bool ladattu = LataaPeli(p, polku);
+    const Tulos r = tulos(pp, true);
+    if (!ladattu)
+        return r;
+    viestit.clear();
+    pp.t.dialogit.naytetyt.clear();
+    VapautaTauot(p);
+    pp.kulku.kehyksetKayttoon(true);
+    Pelivahti vahti(p);
+    vahti.tarkista(QStringLiteral("loaded"));
+    const QByteArray napit = tavut.mid(TallenteenKoko);
+    std::int64_t kulunut = 0;
+    for (qsizetype k = 0; k < napit.size() && kulunut < PelattavaMs; ++k) {
+        const int b = std::uint8_t(napit[k]);
+        const int teko = b & 15;
+        // Keys of the map; the pupil panel's buttons; in a lesson, its own buttons. Questions
+        // are answered Yes by the top bit.
+        pp.t.dialogit.kylla = {bool(b & 0x80)};
+        if (teko < 4) {
+            pp.kulku.nappainPainettu(37 + teko);
+        } else if (teko == 4) {
+            pp.kulku.nappainVapautettu();
+        } else if (teko == 5 || teko == 6) {
+            pp.kulku.nappainPainettu(teko == 5 ? 32 : 17);
+            pp.kulku.nappainVapautettu();
+        } else if (teko == 7) {
+            cKirista_Click(p);
+        } else if (teko == 8) {
+            clsopimus_Click(p);
+        } else if (teko == 9) {
+            Command1_Click(p);
+            if (!p.oppilaspaneeli.juttelurivit.isEmpty())
+                lJuttelu_Click(
+                    p, p.oppilaspaneeli.juttelurivit.value((b >> 4) % p.oppilaspaneeli.juttelurivit.size()));
+        } else if (pp.oppitunti.auki()) {
+            if (teko == 10)
+                pp.oppitunti.jatka();
+            else if (teko == 11 || teko == 12) {
+                pp.oppitunti.valitse(1 + (b >> 4) % 4);
+                pp.oppitunti.sanoVastaus();
+            } else if (teko == 13)
+                pp.oppitunti.ostaLappu();
+            else if (teko == 14)
+                pp.oppitunti.katsoLappu();
+        }
+        const int ms = ((b >> 4) + 1) * 100;
+        pp.t.aikataulu.etene(ms);
+        kulunut += ms;
+        // The week or the game over (an ending asked for): nothing more to play.
+        if (p.paiva > 5 || !pp.t.nakyma.tapahtumat.filter(QStringLiteral("loppu")).isEmpty()
+            || !pp.t.nakyma.tapahtumat.filter(KohtausId::Todistus).isEmpty())
+            break;
+        vahti.tarkista(QStringLiteral("step %1 (%2)").arg(k).arg(b));
+    }
+    pp.kulku.nappainVapautettu();
+    pp.kulku.kehyksetKayttoon(false);
+    const Tulos pelattu = tulos(pp, true);
+    viestit.clear();
+    (void)pelattu;
+    return r;
+}
+
 // An empty input is an empty resource or file, not a missing one.
 template<Tulos (*F)(const QByteArray &)>
 Tulos eiTyhjana(const QByteArray &tavut)
@@ -364,9 +580,11 @@ Tulos eiTyhjana(const QByteArray &tavut)
 const std::vector<Kohde> &kohteet()
 {
     static const std::vector<Kohde> k = {
-        {"tallenne", eiTyhjana<tallenne>}, {"enkat", eiTyhjana<enkat>},   {"koulu", eiTyhjana<koulu>},
-        {"paikat", eiTyhjana<paikat>},     {"juttelut", eiTyhjana<juttelut>}, {"tunti", eiTyhjana<tunti>},
+        {"tallenne", eiTyhjana<tallenne>}, {"enkat", eiTyhjana<enkat>},
+        {"koulu", eiTyhjana<koulu>},       {"paikat", eiTyhjana<paikat>},
+        {"juttelut", eiTyhjana<juttelut>}, {"tunti", eiTyhjana<tunti>},
         {"koodit", eiTyhjana<koodit>},     {"asetukset", eiTyhjana<asetukset>},
+        {"musiikki", eiTyhjana<musiikki>}, {"pelaaminen", eiTyhjana<pelaaminen>},
     };
     return k;
 }

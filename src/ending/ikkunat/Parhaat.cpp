@@ -100,7 +100,10 @@ void Parhaat::tyhjenna()
     Proseduuri pr(p_, "Private Sub Command2_Click()");
     if (p_.dialogit.kysy(QStringLiteral("Haluatko varmasti tyhjentää listan?"))) {
         vaihe(p_, 1, [&] { p_.enkat.Nollaa(QStringLiteral("(nimetön)"), 0); });
-        vaihe(p_, 2, [&] { p_.enkat.Tallenna(QDir(p_.datakansio).filePath(QStringLiteral("parhaat.enk"))); });
+        vaihe(p_, 2, [&] {
+            p_.enkat.TallennaTaiKerro(p_.dialogit,
+                                      QDir(p_.datakansio).filePath(QStringLiteral("parhaat.enk")));
+        });
     }
     tayta();
 }

@@ -147,7 +147,7 @@ QString EtsiTiedostokansio(const QString &ohjelmanKansio)
 int SopivaSkaala(QSize ruutu)
 {
     for (int k = 3; k > 1; --k)
-        if (ruutu.width() >= PeliAla.width() * k && ruutu.height() >= PeliAla.height() * k)
+        if (ruutu.width() >= PeliAla.width() * k && ruutu.height() >= PeliAla.height() * k + Kehysvara)
             return k;
     return 1;
 }

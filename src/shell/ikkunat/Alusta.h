@@ -35,9 +35,17 @@ std::jthread AloitaFonttikanta();
 // "<prefix>/games" or "<prefix>/bin").
 QString EtsiTiedostokansio(const QString &ohjelmanKansio);
 
-// The game's windows are made for this many pixels at scale 1.
-inline constexpr QSize PeliAla{640, 480};
-// The largest of 1, 2 and 3 at which the game's area fits the given screen area (1 at least).
+// The room the game needs at scale 1, in the desktop's pixels: the main window's menu bar,
+// status strip and area frame (60 high) over the largest window it opens (the timetable, 653 x
+// 550 with its title bar); the file dialogs (760 x 460) are made smaller on a smaller screen.
+// Measured with the desktop's usual font and a little more for a
+// larger one: the windows' sizes depend on the font, which is not known before the scale is set.
+inline constexpr QSize PeliAla{680, 640};
+// What the window manager adds to the maximised main window's height (its title bar), which
+// the screen's free area does not leave out; in the desktop's own pixels, whatever the scale.
+inline constexpr int Kehysvara = 40;
+// The largest of 1, 2 and 3 at which the game's room fits the given free area of the screen
+// (1 at least, where the main window's area scrolls what does not fit).
 int SopivaSkaala(QSize ruutu);
 // The setting "Tiedot"/"Skaala": 0 = the largest that fits, 1..3 a fixed scale.
 int LueSkaala(const Asetukset &a);

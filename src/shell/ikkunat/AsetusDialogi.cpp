@@ -4,6 +4,7 @@
 #include "core/Peli.h"
 #include "shell/Musiikki.h"
 #include "shell/ikkunat/Alusta.h"
+#include "shell/ikkunat/IkkunaApu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -71,6 +71,13 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     setModal(true);
 
     auto *pino = new QVBoxLayout(this);
+    // Two columns: the dialog stays low enough for a small screen at a large scale.
+    auto *sarakkeet = new QHBoxLayout;
+    auto *vasen = new QVBoxLayout;
+    auto *oikea = new QVBoxLayout;
+    sarakkeet->addLayout(vasen);
+    sarakkeet->addLayout(oikea);
+    pino->addLayout(sarakkeet);
     QGroupBox *nopeus = kehys(QStringLiteral("Pelin nopeus"), this);
     auto *np = new QVBoxLayout(nopeus);
     const QString nopeudet[] = {QStringLiteral("Tavallinen"), QStringLiteral("Kaksinkertainen"),
@@ -87,7 +94,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     chTaustatauko->setToolTip(
         QStringLiteral("Kello ja oppilaat odottavat, kun toisen ohjelman ikkuna on edessä."));
     np->addWidget(chTaustatauko);
-    pino->addWidget(nopeus);
+    vasen->addWidget(nopeus);
 
     QGroupBox *grafiikka = kehys(QStringLiteral("Grafiikka-asetukset"), this);
     auto *gp = new QVBoxLayout(grafiikka);
@@ -97,7 +104,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     chNVT->setObjectName(QStringLiteral("chNVT"));
     gp->addWidget(chNSE);
     gp->addWidget(chNVT);
-    pino->addWidget(grafiikka);
+    vasen->addWidget(grafiikka);
 
     QGroupBox *euro = kehys(QStringLiteral("Euromerkki"), this);
     auto *ep = new QHBoxLayout(euro);
@@ -107,7 +114,8 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     ceuromerkki->addItems({QStringLiteral("€"), QStringLiteral("e")});
     ep->addWidget(ceuromerkki);
     ep->addStretch(1);
-    pino->addWidget(euro);
+    vasen->addWidget(euro);
+    vasen->addStretch(1);
 
     // The volumes are heard as the sliders move: the music at once, the sounds by a sample
     // when the slider is let go.
@@ -127,7 +135,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
         asetaVoimakkuudet(p_);
     });
     connect(hsAanet, &QSlider::sliderReleased, this, [this] { SoitaAani(p_, 104); });
-    pino->addWidget(aanet);
+    oikea->addWidget(aanet);
 
     // The scale is Qt's to apply as the program starts: a change shows at the next start.
     QGroupBox *koko = kehys(QStringLiteral("Pelin koko"), this);
@@ -144,7 +152,8 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     auto *huom = new QLabel(QStringLiteral("Muutos näkyy, kun peli käynnistetään seuraavan kerran."), koko);
     huom->setWordWrap(true);
     kp->addWidget(huom);
-    pino->addWidget(koko);
+    oikea->addWidget(koko);
+    oikea->addStretch(1);
 
     cOK = new QPushButton(QStringLiteral("OK"), this);
     cOK->setObjectName(QStringLiteral("cOK"));
@@ -165,8 +174,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     cSkaala->setCurrentIndex(LueSkaala(p_.asetukset));
 
     setFixedSize(std::max(301, sizeHint().width()), std::max(223, sizeHint().height()));
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    keskitaRuudulle(this);
 }
 
 void AsetusDialogi::accept()

@@ -2,10 +2,13 @@
 
 #include "core/Kuvat.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 const char *const TagiOminaisuus = "tagi";
@@ -74,4 +77,37 @@ QFont ohjelmanFontti(double koko, bool lihava, bool alleviivattu)
     f.setBold(lihava);
     f.setUnderline(alleviivattu);
     return f;
+}
+
+QPoint keskelle(const QRect &alue, QSize koko)
+{
+    return {alue.x() + std::max(0, (alue.width() - koko.width()) / 2),
+            alue.y() + std::max(0, (alue.height() - koko.height()) / 2)};
+}
+
+namespace {
+QRect vapaaAlue(const QWidget *ikkuna)
+{
+    const QScreen *ruutu = ikkuna->screen() ? ikkuna->screen() : QGuiApplication::primaryScreen();
+    return ruutu ? ruutu->availableGeometry() : QRect();
+}
+} // namespace
+
+void keskitaRuudulle(QWidget *ikkuna)
+{
+    const QRect alue = vapaaAlue(ikkuna);
+    if (alue.isEmpty())
+        return;
+    // A window's position is its frame's (known once it has been shown; before that the
+    // window's own size stands for it).
+    ikkuna->move(keskelle(alue, ikkuna->frameGeometry().size()));
+}
+
+QSize ruudulleMahtuva(const QWidget *ikkuna, QSize toive)
+{
+    const QRect alue = vapaaAlue(ikkuna);
+    if (alue.isEmpty())
+        return toive;
+    // A tenth of the screen for the frame and title bar the window manager adds.
+    return toive.boundedTo(alue.size() * 9 / 10).expandedTo(ikkuna->minimumSizeHint());
 }

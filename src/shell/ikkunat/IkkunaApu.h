@@ -1,9 +1,10 @@
 #pragma once
 // Small helpers the game's windows share: pictures from the built-in resources with a
-// fallback, the hand cursor, the "nounload" tag, and twips.
+// fallback, the hand cursor, the "nounload" tag, twips, and windows kept on the screen.
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -33,3 +34,13 @@ constexpr int twipeista(int twips)
 {
     return twips / 15;
 }
+
+// Where a window of size `koko` stands centred over `alue`. One larger than `alue` keeps its
+// top-left corner (its title bar) inside it; the rest goes past the far edges, where the main
+// window's area scrolls to it.
+QPoint keskelle(const QRect &alue, QSize koko);
+// A window of its own (a dialog) centred on its screen's free area, its title bar on it.
+void keskitaRuudulle(QWidget *ikkuna);
+// `toive` made small enough for the free area of the screen `ikkuna` is on, with room for
+// the window manager's frame; never below the window's own least size.
+QSize ruudulleMahtuva(const QWidget *ikkuna, QSize toive);

@@ -120,6 +120,51 @@ QPixmap piirrettyKuvake(int numero)
     return k;
 }
 
+// The logo at the strip's right end. When the strip is short of room (a narrow screen at a
+// large scale) the logo gives up its width first, drawn smaller rather than cut, before the
+// strip would widen the window past the screen.
+class Logo : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void asetaKuva(const QPixmap &kuva)
+    {
+        kuva_ = kuva;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        return kuva_.isNull() ? QLabel::sizeHint() : kuva_.deviceIndependentSize().toSize();
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        if (kuva_.isNull()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter g(this);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawPixmap(kuvanAlue(), kuva_);
+    }
+
+private:
+    // The part of the label the picture is drawn in: its own size or less, at the right end.
+    QRect kuvanAlue() const
+    {
+        QSizeF koko = kuva_.deviceIndependentSize();
+        if (koko.width() > width() || koko.height() > height())
+            koko.scale(size(), Qt::KeepAspectRatio);
+        const QSize k = koko.toSize();
+        return QRect(QPoint(width() - k.width(), (height() - k.height()) / 2), k);
+    }
+
+    QPixmap kuva_;
+};
+
 QPixmap tilarivinKuvake(int numero)
 {
     const QPixmap k = kuvake(numero);
@@ -158,46 +203,6 @@ protected:
     }
 };
 
-// The logo: its picture at full size when there is room, smaller (never cut) when the window
-// is narrow, as the game at 2x on a 1280-pixel screen is.
-class Logo : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    void asetaKuva(const QPixmap &kuva)
-    {
-        kuva_ = kuva;
-        updateGeometry();
-        update();
-    }
-    QSize sizeHint() const override
-    {
-        return kuva_.isNull() ? QLabel::sizeHint() : kuva_.deviceIndependentSize().toSize();
-    }
-    QSize minimumSizeHint() const override
-    {
-        if (kuva_.isNull())
-            return QLabel::minimumSizeHint();
-        const QSize koko = kuva_.deviceIndependentSize().toSize();
-        return {koko.width() / 3, koko.height() / 3};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        if (kuva_.isNull()) {
-            QLabel::paintEvent(e);
-            return;
-        }
-        QPainter g(this);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize koko = kuva_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
-        g.drawPixmap(QRect(QPoint(width() - koko.width(), (height() - koko.height()) / 2), koko), kuva_);
-    }
-
-private:
-    QPixmap kuva_;
-};
 
 // The player's pause over a scene's window: the scene dimmed, and the same words as on the map.
 // It takes the clicks meant for the scene meanwhile; F3 goes on.
@@ -598,6 +603,11 @@ QMdiSubWindow *PaaIkkuna::lisaaIkkuna(QWidget *ikkuna, bool kiintea)
         kehys->adjustSize();
         kehys->setFixedSize(kehys->sizeHint());
     }
+    // The area places a window where it fits; one larger than the area opens with its title bar
+    // in sight, and the area scrolls to the rest.
+    const QRect tila = alue_->viewport()->rect();
+    if (kehys->width() > tila.width() || kehys->height() > tila.height())
+        kehys->move(keskelle(tila, kehys->size()));
     return kehys;
 }
 
@@ -704,14 +714,11 @@ void PaaIkkuna::KeskitaIkkuna(QWidget *ikkuna)
     QWidget *kehys = ikkuna;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(ikkuna->parentWidget()))
         kehys = sub;
-    if (qobject_cast<QMdiSubWindow *>(kehys)) {
-        const QSize tila = alue_->viewport()->size();
-        kehys->move((tila.width() - kehys->width()) / 2, (tila.height() - kehys->height()) / 2);
-    } else {
-        const QRect oma = frameGeometry();
-        kehys->move(oma.x() + (oma.width() - kehys->frameGeometry().width()) / 2,
-                    oma.y() + (oma.height() - kehys->frameGeometry().height()) / 2);
-    }
+    // One larger than the area keeps its title bar in sight; the area scrolls to the rest.
+    if (qobject_cast<QMdiSubWindow *>(kehys))
+        kehys->move(keskelle(alue_->viewport()->rect(), kehys->size()));
+    else
+        kehys->move(keskelle(frameGeometry(), kehys->frameGeometry().size()));
 }
 
 bool PaaIkkuna::kohtausKartanPaalla() const

@@ -1,5 +1,7 @@
 #include "shell/ikkunat/QtDialogit.h"
 
+#include "shell/ikkunat/IkkunaApu.h"
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -87,7 +89,7 @@ QString tiedostoDialogi(QWidget *isanta,
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setViewMode(QFileDialog::Detail);
     sovitaSarakkeet(d);
-    d.resize(std::max(d.width(), 760), std::max(d.height(), 460));
+    d.resize(ruudulleMahtuva(&d, QSize(std::max(d.width(), 760), std::max(d.height(), 460))));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     return d.selectedFiles().constFirst();

@@ -132,6 +132,17 @@ TaustaAlue::TaustaAlue(QWidget *parent)
     // The area paints each of its pixels itself (the gradient, or the colour): nothing under it
     // is filled first, so a full-screen window is not filled twice before it first shows.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A window larger than the area (a scale chosen larger than the screen holds) is reached
+    // by scrolling.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TaustaAlue::scrollContentsBy(int dx, int dy)
+{
+    QMdiArea::scrollContentsBy(dx, dy);
+    // The windows move; the background stays where it is on the screen.
+    viewport()->update();
 }
 
 TaustaAlue::~TaustaAlue() = default;

@@ -60,6 +60,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     std::unique_ptr<Venytys> venytys_;
