@@ -106,7 +106,9 @@ TEST(Asetukset, TallennusJaSeuraavaKaynnistys)
         p.aanetPaalla = false;
         p.onkonvt = false;
         p.kokoNaytto = true;
+        tallennaKokoNaytto(p);
         p.pysaytaTaustalla = false;
+        tallennaPysaytaTaustalla(p);
         p.musia = 1;
         p.musat[1] = Musa{QStringLiteral("/koti/pelaaja/Musiikit/kappale 1.mid"), QStringLiteral("kappale 1.mid"), false, 0};
         tallennaAsetukset(p);

@@ -220,10 +220,6 @@ void tallennaAsetukset(Peli &p)
         a.tallenna(Tiedot, MusiikinVoimakkuus, QString::number(p.musiikinVoimakkuus));
         a.tallenna(Tiedot, AantenVoimakkuus, QString::number(p.aantenVoimakkuus));
     });
-    vaihe(p, 9, [&] {
-        a.tallenna(Tiedot, KokoNaytto, totuusTekstina(p.kokoNaytto));
-        a.tallenna(Tiedot, PysaytaTaustalla, totuusTekstina(p.pysaytaTaustalla));
-    });
     if (!a.synkronoi())
         p.dialogit.viesti(QStringLiteral("Asetuksia ei voitu tallentaa. Levy voi olla täynnä tai kirjoitussuojattu."),
                           QStringLiteral("Tolvakko"), Kuvake::Varoitus);

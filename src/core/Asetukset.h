@@ -56,10 +56,9 @@ bool totuusTekstista(const QString &t, bool oletus);
 // "MusiikinVoimakkuus" and "AantenVoimakkuus" (the volumes go to the players at once),
 // "KokoNaytto" and "PysaytaTaustalla".
 void lueAsetukset(Peli &p);
-// "Koko näyttö" is stored as it is chosen (the program may end from the start menu, which
-// writes nothing).
+// "Koko näyttö" is stored as it is chosen, "PysaytaTaustalla" ("Muut asetukset"'s tick box) on
+// "OK", and only then (the program may end from the start menu, which writes nothing).
 void tallennaKokoNaytto(Peli &p);
-// "PysaytaTaustalla" ("Muut asetukset"'s tick box): read with the others, stored on "OK".
 void tallennaPysaytaTaustalla(Peli &p);
 // Hands the two volumes to the MIDI player and the sounds.
 void asetaVoimakkuudet(Peli &p);

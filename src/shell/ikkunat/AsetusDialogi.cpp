@@ -87,13 +87,6 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
         oPN[i]->setObjectName(QStringLiteral("oPN%1").arg(i));
         np->addWidget(oPN[i]);
     }
-    // The game's running, like its speed.
-    np->addSpacing(np->spacing());
-    chTaustatauko = new QCheckBox(QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"), nopeus);
-    chTaustatauko->setObjectName(QStringLiteral("chTaustatauko"));
-    chTaustatauko->setToolTip(
-        QStringLiteral("Kello ja oppilaat odottavat, kun toisen ohjelman ikkuna on edessä."));
-    np->addWidget(chTaustatauko);
     vasen->addWidget(nopeus);
 
     QGroupBox *grafiikka = kehys(QStringLiteral("Grafiikka-asetukset"), this);
@@ -153,6 +146,16 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     huom->setWordWrap(true);
     kp->addWidget(huom);
     oikea->addWidget(koko);
+
+    // The pause while another program is in front; in this column the dialog keeps its width.
+    QGroupBox *tauko = kehys(QStringLiteral("Tauko"), this);
+    auto *tp = new QVBoxLayout(tauko);
+    chTaustatauko = new QCheckBox(QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"), tauko);
+    chTaustatauko->setObjectName(QStringLiteral("chTaustatauko"));
+    chTaustatauko->setToolTip(
+        QStringLiteral("Kello ja oppilaat odottavat, kun toisen ohjelman ikkuna on edessä."));
+    tp->addWidget(chTaustatauko);
+    oikea->addWidget(tauko);
     oikea->addStretch(1);
 
     cOK = new QPushButton(QStringLiteral("OK"), this);
