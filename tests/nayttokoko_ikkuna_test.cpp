@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -271,9 +272,10 @@ TEST_F(Naytto, DialogitOvatRuudulla)
         });
         if (tallenna)
             dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"),
-                                      QStringLiteral("Tolvakko-pelit (*.tvk)"));
+                                      QStringLiteral("Tolvakko-pelit (*.tvk)"), QDir::tempPath());
         else
-            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"),
+                                  QDir::tempPath());
         EXPECT_TRUE(katsottu);
     }
 }

@@ -279,9 +279,10 @@ TEST_F(Paaikkuna2, DialogitMahtuvatRuudulle)
         });
         if (tallenna)
             dialogit.tallennaTiedosto(QStringLiteral("Tallenna peli"),
-                                      QStringLiteral("Tolvakko-pelit (*.tvk)"));
+                                      QStringLiteral("Tolvakko-pelit (*.tvk)"), QDir::tempPath());
         else
-            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"));
+            dialogit.avaaTiedosto(QStringLiteral("Lataa peli"), QStringLiteral("Tolvakko-pelit (*.tvk)"),
+                                  QDir::tempPath());
         EXPECT_TRUE(katsottu);
     }
 }
