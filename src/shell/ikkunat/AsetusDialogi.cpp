@@ -89,7 +89,7 @@ AsetusDialogi::AsetusDialogi(Peli &p, QWidget *parent)
     }
     // The game's running, like its speed.
     np->addSpacing(np->spacing());
-    chTaustatauko = new QCheckBox(QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"), nopeus);
+    chTaustatauko = new QCheckBox(QStringLiteral("Pysäytä peli, kun ikkuna\nei ole aktiivinen"), nopeus);
     chTaustatauko->setObjectName(QStringLiteral("chTaustatauko"));
     chTaustatauko->setToolTip(
         QStringLiteral("Kello ja oppilaat odottavat, kun toisen ohjelman ikkuna on edessä."));
