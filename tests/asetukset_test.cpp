@@ -247,7 +247,8 @@ TEST(Asetukset, VainMuuttunutKirjoitetaan)
     // the unknown keys.
     QTemporaryDir kansio;
     QByteArray tavut = "[Tiedot]\nEuromerkki=e\nPeliNopeus=2\nAanet=True\nMusiikit=True\nOnkoNSE=True\n"
-                       "OnkoNVT=True\nMusiikinVoimakkuus=100\nAantenVoimakkuus=100\nOmaAvain=pidetään\n"
+                       "OnkoNVT=True\nMusiikinVoimakkuus=100\nAantenVoimakkuus=100\nKokoNaytto=False\n"
+                       "PysaytaTaustalla=True\nOmaAvain=pidetään\n"
                        "[Muu]\n";
     for (int i = 0; i < 2000; ++i)
         tavut += "roska" + QByteArray::number(i) + "=" + QByteArray(100, 'r') + "\n";

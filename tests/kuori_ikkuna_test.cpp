@@ -1295,7 +1295,8 @@ TEST_F(Kuori, AsetuksetKirjoittuvatTilaanOkilla)
     EXPECT_TRUE(d.oPN[0]->isChecked());
     EXPECT_TRUE(d.chNVT->isEnabled());
     EXPECT_TRUE(d.chTaustatauko->isChecked());
-    EXPECT_EQ(d.chTaustatauko->text(), QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"));
+    EXPECT_EQ(d.chTaustatauko->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("Pysäytä peli, kun ikkuna ei ole aktiivinen"));
     muuta(d);
     d.show();
     QTest::mouseClick(d.cOK, Qt::LeftButton);
